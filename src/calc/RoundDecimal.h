@@ -1,0 +1,19 @@
+#pragma once
+#include <cmath>
+
+namespace calc {
+
+// Truncates v toward zero to `places` decimals. The product is taken in binary
+// floating point on purpose: 1.15 with 2 places gives 1.14, as the charts and
+// calculators have always shown. A product that is not finite gives 0.
+inline double roundDecimal(double v, int places)
+{
+    const double f = std::pow(10.0, places);
+    const double p = f * v;
+    if (!std::isfinite(p))
+        return 0.0;
+    const double r = std::trunc(p) / f;
+    return r == 0.0 ? 0.0 : r; // no negative zero
+}
+
+} // namespace calc

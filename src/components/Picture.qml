@@ -1,0 +1,19 @@
+import QtQuick
+import Rigging
+
+// A picture that ships with the app, full content width, aspect kept.
+// `asset` is a path under the assets folder ("chain/grade80.gif").
+Image {
+    id: pic
+    objectName: "picture"
+    property string asset
+    width: parent ? parent.width : Theme.contentWidth
+    source: asset ? "qrc:/qt/qml/Rigging/assets/" + asset : ""
+    fillMode: Image.PreserveAspectFit
+    // Pictures are drawn at twice their display width so a pinch stays sharp;
+    // never decode them larger than that.
+    sourceSize.width: 2 * width
+    asynchronous: false
+    smooth: true
+    mipmap: true
+}

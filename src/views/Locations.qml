@@ -1,0 +1,7 @@
+import QtQuick
+import Rigging
+
+ScreenFrame {
+    objectName: "Locations"
+    RichBlock { body: "<h2>Locations</h2>" }
+}

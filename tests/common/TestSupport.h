@@ -1,0 +1,91 @@
+#pragma once
+// Shared by every test binary: a fresh app run offscreen, items found by
+// objectName, taps, keys and touch points as a user gives them, and a
+// message handler that fails the test on any QML warning.
+#include <QPointingDevice>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSize>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+class Main;
+
+namespace testsupport {
+
+// Call first in main(): temp HOME and XDG dirs, offscreen platform, Basic style,
+// settings redirected, warning capture installed.
+void initEnvironment();
+// Warnings captured since the last call; a test's cleanup() must find none.
+QStringList takeWarnings();
+// For cleanup(): fails the current test if any warning was printed.
+#define VERIFY_NO_WARNINGS()                                                     \
+    do {                                                                         \
+        const QStringList w__ = testsupport::takeWarnings();                     \
+        QVERIFY2(w__.isEmpty(), qPrintable(w__.join(QLatin1Char('\n'))));       \
+    } while (0)
+
+// Removes the stored terms flag (a first start) or sets it (an earlier agree).
+void clearStoredFlag();
+void setStoredFlag(const QVariant &value);
+QVariant storedFlag();
+
+struct RunOptions {
+    QSize windowSize{360, 640};
+    double dpi = 160;
+    bool fastFade = true; // 0 ms cross-fade unless a test measures the fade
+};
+
+// One run of the application: Globals reset, a new Main, engine and window.
+class AppRun
+{
+public:
+    explicit AppRun(const RunOptions &opts = {});
+    ~AppRun();
+
+    Main &main() { return *m_main; }
+    QQuickWindow *window() const { return m_window; }
+    QPointingDevice *touchDevice();
+
+    // The screen on top of the stack.
+    QQuickItem *top() const;
+    QString topName() const;
+    QStringList stack() const;
+
+    // Waits until no transition runs and the top screen is `name` (if given).
+    bool waitIdle(const QString &name = {}, int timeoutMs = 5000);
+    // Skips the splash: pushes `name` over it once the gate is passed.
+    bool open(const QString &name);
+
+    // Finds the first item named `name`, searching the top screen, then the window.
+    QQuickItem *find(const QString &name, QQuickItem *root = nullptr) const;
+    QList<QQuickItem *> findAll(const QString &name, QQuickItem *root = nullptr) const;
+
+    QPoint centre(QQuickItem *item) const;
+    void tap(QQuickItem *item);
+    void tapAt(QPoint p);
+    void touchTap(QQuickItem *item);
+    void hover(QQuickItem *item);
+    void press(QQuickItem *item);
+    void release(QQuickItem *item);
+    void key(int key, Qt::KeyboardModifiers mods = Qt::NoModifier);
+    void type(const QString &text);
+    // Two fingers on `item`, spread so the distance grows by `factor`.
+    void pinch(QQuickItem *item, double factor);
+    // Tap a text field, select all, type `text` and press Return.
+    void enterText(QQuickItem *field, const QString &text);
+
+    QImage grab();
+    // When SCREENSHOT_DIR is set, writes <name>.png there.
+    void screenshot(const QString &name);
+
+private:
+    std::unique_ptr<Main> m_main;
+    std::unique_ptr<QQmlEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    QPointingDevice *m_touch = nullptr;
+};
+
+} // namespace testsupport

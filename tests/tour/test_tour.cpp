@@ -1,0 +1,40 @@
+// Opens every registered screen once: no QML warning, every picture loaded.
+// With SCREENSHOT_DIR set, writes one PNG per screen.
+#include "TestMain.h"
+#include "Main.h"
+
+#include <QQuickItem>
+
+using namespace testsupport;
+
+class TestTour : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { VERIFY_NO_WARNINGS(); }
+
+    void everyScreen_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &n : Main::screenNames())
+            QTest::newRow(qPrintable(n)) << n;
+    }
+    void everyScreen()
+    {
+        QFETCH(QString, name);
+        setStoredFlag(1);
+        AppRun run;
+        if (name != QLatin1String("Home"))
+            QVERIFY(run.open(name));
+        QTest::qWait(30);
+        QCOMPARE(run.top()->objectName(), name);
+        for (QQuickItem *pic : run.findAll(QStringLiteral("picture"))) {
+            QCOMPARE(pic->property("status").toInt(), 1 /* Image.Ready */);
+            QVERIFY2(pic->implicitWidth() > 0, qPrintable(pic->property("source").toString()));
+        }
+        run.screenshot(name);
+    }
+};
+
+RIGGING_TEST_MAIN(TestTour)
+#include "test_tour.moc"
