@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -166,6 +168,19 @@ void Main::acceptTerms() { m_store->write(kStore, kProperty, 1); }
 void Main::exitApp() { platform::exitApp(); }
 void Main::openLink(const QString &url) { platform::openLink(url); }
 void Main::openStore() { platform::openLink(storeUrl()); }
+
+void Main::dropFocus()
+{
+    if (m_droppingFocus || !m_window)
+        return;
+    m_droppingFocus = true;
+    emit droppingFocusChanged();
+    if (auto *host = m_window->findChild<QQuickItem *>(QStringLiteral("screenHost")))
+        host->forceActiveFocus(Qt::OtherFocusReason);
+    QGuiApplication::inputMethod()->hide();
+    m_droppingFocus = false;
+    emit droppingFocusChanged();
+}
 
 void Main::computeScaleOnce(QQuickWindow *window)
 {

@@ -31,6 +31,7 @@ class Main : public QObject
     Q_PROPERTY(int densityClass READ densityClass CONSTANT)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
     Q_PROPERTY(QSize initialWindowSize READ initialWindowSize CONSTANT)
+    Q_PROPERTY(bool droppingFocus READ droppingFocus NOTIFY droppingFocusChanged)
 public:
     static inline const QString kStore = QStringLiteral("agreedtoterms");
     static inline const QString kProperty = QStringLiteral("agreedtoterms");
@@ -85,6 +86,12 @@ public:
     Q_INVOKABLE void openLink(const QString &url);
     Q_INVOKABLE void openStore();
 
+    // Every computation starts here: no control keeps the keyboard focus and
+    // the soft keyboard closes. Focus-outs caused by it are flagged by
+    // droppingFocus, so they start no second computation.
+    Q_INVOKABLE void dropFocus();
+    bool droppingFocus() const { return m_droppingFocus; }
+
     // The splash screen's scale computation; runs once per run.
     Q_INVOKABLE void computeScaleOnce(QQuickWindow *window);
     // Uses the app's window when `window` is null (an item not yet in a window).
@@ -100,6 +107,7 @@ signals:
     void stackChanged();
     void busyChanged();
     void fadeDurationChanged();
+    void droppingFocusChanged();
     // The top of the stack changed: show a new instance of this screen.
     void showScreen(const QString &url);
 
@@ -110,5 +118,6 @@ private:
     bool m_busy = false;
     int m_fadeDuration = 0;
     int m_listenerId = 0;
+    bool m_droppingFocus = false;
     QString m_fontFamily = QStringLiteral("Roboto");
 };
