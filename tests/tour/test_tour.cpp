@@ -2,6 +2,9 @@
 // With SCREENSHOT_DIR set, writes one PNG per screen.
 #include "TestMain.h"
 #include "Main.h"
+#include "ContentCheck.h"
+
+#include <QHash>
 
 #include <QQuickItem>
 
@@ -28,12 +31,32 @@ private slots:
             QVERIFY(run.open(name));
         QTest::qWait(30);
         QCOMPARE(run.top()->objectName(), name);
+        for (QQuickItem *pic : pictures(run.top()))
+            m_pictures.insert(pic->property("asset").toString(), name);
         for (QQuickItem *pic : run.findAll(QStringLiteral("picture"))) {
             QCOMPARE(pic->property("status").toInt(), 1 /* Image.Ready */);
             QVERIFY2(pic->implicitWidth() > 0, qPrintable(pic->property("source").toString()));
         }
         run.screenshot(name);
     }
+
+    // A picture belongs to one screen; a shared one must be named here.
+    void noPictureSharedBetweenScreens()
+    {
+        static const QSet<QString> shared{};
+        QHash<QString, QString> owner;
+        for (auto it = m_pictures.cbegin(); it != m_pictures.cend(); ++it) {
+            if (shared.contains(it.key()))
+                continue;
+            const QString first = owner.value(it.key());
+            QVERIFY2(first.isEmpty() || first == it.value(),
+                     qPrintable(QStringLiteral("%1 shown by %2 and %3").arg(it.key(), first, it.value())));
+            owner.insert(it.key(), it.value());
+        }
+    }
+
+private:
+    QMultiHash<QString, QString> m_pictures;
 };
 
 RIGGING_TEST_MAIN(TestTour)

@@ -1,0 +1,117 @@
+#include "ContentCheck.h"
+
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QQuickItem>
+#include <QTest>
+
+namespace testsupport {
+
+static bool isA(const QObject *o, const char *qmlType)
+{
+    // QML-defined types are named "<Type>_QMLTYPE_<n>".
+    const QString cls = QString::fromLatin1(o->metaObject()->className());
+    return cls == QLatin1String(qmlType) || cls.startsWith(QLatin1String(qmlType) + QLatin1String("_QML"));
+}
+
+static QList<QQuickItem *> collectType(QQuickItem *root, const char *type)
+{
+    QList<QQuickItem *> out;
+    if (!root)
+        return out;
+    const QList<QQuickItem *> kids = root->childItems();
+    for (QQuickItem *k : kids) {
+        if (isA(k, type))
+            out << k;
+        out << collectType(k, type);
+    }
+    return out;
+}
+
+QList<QQuickItem *> richBlocks(QQuickItem *root) { return collectType(root, "RichBlock"); }
+QList<QQuickItem *> pictures(QQuickItem *root) { return collectType(root, "Picture"); }
+
+QString pictureKind(const QByteArray &head)
+{
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a"))
+        return QStringLiteral("gif");
+    if (head.size() >= 3 && uchar(head[0]) == 0xFF && uchar(head[1]) == 0xD8 && uchar(head[2]) == 0xFF)
+        return QStringLiteral("jpg");
+    return {};
+}
+
+static QString declaredKind(const QString &asset)
+{
+    const QString ext = asset.section(QLatin1Char('.'), -1).toLower();
+    return ext == QLatin1String("jpeg") ? QStringLiteral("jpg") : ext;
+}
+
+void checkReferenceScreen(AppRun &run, const ScreenContent &c)
+{
+    QVERIFY2(run.open(c.screen), qPrintable(QStringLiteral("cannot open ") + c.screen));
+    QQuickItem *screen = run.top();
+    QVERIFY(screen);
+    QCOMPARE(screen->objectName(), c.screen);
+    QQuickItem *box = run.find(QStringLiteral("contentBox"), screen);
+    QVERIFY2(box, "no contentBox");
+
+    const QList<QQuickItem *> blocks = richBlocks(box);
+    const int shown = c.blocks < 0 ? int(c.texts.size()) : c.blocks;
+    QVERIFY2(blocks.size() == shown,
+             qPrintable(QStringLiteral("%1: %2 text blocks, expected %3")
+                            .arg(c.screen).arg(blocks.size()).arg(shown)));
+    for (int k = 0; k < c.texts.size(); ++k) {
+        const QVariant value = screen->property(c.texts[k].toUtf8().constData());
+        QVERIFY2(value.isValid(), qPrintable(c.screen + QStringLiteral(": no text ") + c.texts[k]));
+        const QString text = value.toString();
+        QVERIFY2(!text.trimmed().isEmpty(), qPrintable(c.screen + QStringLiteral(": empty ") + c.texts[k]));
+        if (k < shown)
+            QVERIFY2(blocks[k]->property("body").toString() == text,
+                     qPrintable(QStringLiteral("%1: block %2 does not show %3")
+                                    .arg(c.screen).arg(k + 1).arg(c.texts[k])));
+    }
+
+    const QList<QQuickItem *> pics = pictures(box);
+    QStringList placed;
+    for (QQuickItem *p : pics)
+        placed << p->property("asset").toString();
+    QStringList want = c.pictures;
+    std::sort(want.begin(), want.end());
+    std::sort(placed.begin(), placed.end());
+    QVERIFY2(placed == want, qPrintable(QStringLiteral("%1: pictures placed [%2], declared [%3]")
+                                            .arg(c.screen, placed.join(QLatin1Char(' ')),
+                                                 want.join(QLatin1Char(' ')))));
+    for (QQuickItem *p : pics) {
+        const QString asset = p->property("asset").toString();
+        QCOMPARE(p->property("status").toInt(), 1 /* Image.Ready */);
+        QFile f(QStringLiteral(":/qt/qml/Rigging/assets/") + asset);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(QStringLiteral("missing asset ") + asset));
+        const QByteArray data = f.readAll();
+        QVERIFY2(pictureKind(data) == declaredKind(asset),
+                 qPrintable(asset + QStringLiteral(" is not a ") + declaredKind(asset)));
+        const QImage img = QImage::fromData(data);
+        QVERIFY2(!img.isNull(), qPrintable(asset + QStringLiteral(" does not decode")));
+        QVERIFY2(p->width() > 0 && p->height() > 0, qPrintable(asset + QStringLiteral(" has no size")));
+        const double decoded = p->property("sourceSize").toSizeF().width();
+        QVERIFY2(decoded > 0 && decoded <= 2 * p->width() + 0.5,
+                 qPrintable(asset + QStringLiteral(" decoded wider than twice its shown width")));
+    }
+}
+
+void checkNoSharedPictures(const QList<ScreenContent> &all, const QSet<QString> &shared)
+{
+    QHash<QString, QString> owner;
+    for (const ScreenContent &c : all) {
+        for (const QString &p : c.pictures) {
+            if (shared.contains(p))
+                continue;
+            const auto it = owner.constFind(p);
+            QVERIFY2(it == owner.cend() || it.value() == c.screen,
+                     qPrintable(QStringLiteral("%1 shown by %2 and %3").arg(p, it.value(), c.screen)));
+            owner.insert(p, c.screen);
+        }
+    }
+}
+
+} // namespace testsupport

@@ -1,0 +1,37 @@
+#pragma once
+// Checks a reference screen against what it declares: its texts, shown in
+// order one per rich-text block, and its pictures, each shipped, decodable
+// and of the kind its file name declares.
+#include "TestSupport.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace testsupport {
+
+struct ScreenContent {
+    QString screen;        // registered screen name
+    QStringList texts;     // text property ids in reading order
+    QStringList pictures;  // asset paths under src/assets, e.g. "chain/grade80.gif"
+    int blocks = -1;       // rich-text blocks shown; -1: one per text
+};
+
+// "gif", "jpg" or "" from the file's first bytes.
+QString pictureKind(const QByteArray &head);
+
+// Opens `c.screen` on `run` (over the main menu) and checks it: the k-th
+// rich-text block shows the k-th text, no block more; every listed picture is
+// placed, loaded, of its declared kind and decoded no larger than twice its
+// shown width; no picture that isn't listed. Fails the running test.
+void checkReferenceScreen(AppRun &run, const ScreenContent &c);
+
+// No picture used by two screens of `all`, except those in `shared`.
+void checkNoSharedPictures(const QList<ScreenContent> &all, const QSet<QString> &shared = {});
+
+// The rich-text blocks and pictures in `root`, in tree (reading) order.
+QList<QQuickItem *> richBlocks(QQuickItem *root);
+QList<QQuickItem *> pictures(QQuickItem *root);
+
+} // namespace testsupport
