@@ -85,6 +85,10 @@ public:
     Q_INVOKABLE void exitApp();
     Q_INVOKABLE void openLink(const QString &url);
     Q_INVOKABLE void openStore();
+    // The links of a branch row: the dialler link of a number, and a map
+    // search for a query at mapServiceAddress.
+    Q_INVOKABLE QString phoneLink(const QString &number) const;
+    Q_INVOKABLE QString mapSearchLink(const QString &query) const;
 
     // Every computation starts here: no control keeps the keyboard focus and
     // the soft keyboard closes. Focus-outs caused by it are flagged by
