@@ -1,0 +1,68 @@
+#include "calc/Materials.h"
+
+namespace calc {
+
+const std::vector<Material> &materialList()
+{
+    static const std::vector<Material> list = {
+        {QStringLiteral("Aluminum (165 lbs/ft\u00B3)"), 165},
+        {QStringLiteral("Brass (535 lbs/ft\u00B3)"), 535},
+        {QStringLiteral("Bronze (500 lbs/ft\u00B3)"), 500},
+        {QStringLiteral("Copper (560 lbs/ft\u00B3)"), 560},
+        {QStringLiteral("Iron (480 lbs/ft\u00B3)"), 480},
+        {QStringLiteral("Lead (710 lbs/ft\u00B3)"), 710},
+        {QStringLiteral("Steel (490 lbs/ft\u00B3)"), 490},
+        {QStringLiteral("Tin (460 lbs/ft\u00B3)"), 460},
+        {QStringLiteral("Ashlar Masonry, light (140 lbs/ft\u00B3)"), 140},
+        {QStringLiteral("Ashlar Masonry, heavy (160 lbs/ft\u00B3)"), 160},
+        {QStringLiteral("Brick Masonry, soft (110 lbs/ft\u00B3)"), 110},
+        {QStringLiteral("Brick Masonry, common (125 lbs/ft\u00B3)"), 125},
+        {QStringLiteral("Brick Masonry, pressed (140 lbs/ft\u00B3)"), 140},
+        {QStringLiteral("Clay Tile Masonry, average (60 lbs/ft\u00B3)"), 60},
+        {QStringLiteral("Rubble Masonry, light (130 lbs/ft\u00B3)"), 130},
+        {QStringLiteral("Rubble Masonry, heavy (155 lbs/ft\u00B3)"), 155},
+        {QStringLiteral("Concrete, cinder, haydite, light (100 lbs/ft\u00B3)"), 100},
+        {QStringLiteral("Concrete, cinder, haydite, heavy (110 lbs/ft\u00B3)"), 110},
+        {QStringLiteral("Concrete, slag (130 lbs/ft\u00B3)"), 130},
+        {QStringLiteral("Concrete, stone (144 lbs/ft\u00B3)"), 144},
+        {QStringLiteral("Concrete, stone-reinforced (150 lbs/ft\u00B3)"), 150},
+        {QStringLiteral("Ice (56 lbs/ft\u00B3)"), 56},
+        {QStringLiteral("Snow, dry, fresh-fallen (8 lbs/ft\u00B3)"), 8},
+        {QStringLiteral("Snow, dry, packed, light (12 lbs/ft\u00B3)"), 12},
+        {QStringLiteral("Snow, dry, packed, heavy (25 lbs/ft\u00B3)"), 25},
+        {QStringLiteral("Snow, wet, light (27 lbs/ft\u00B3)"), 27},
+        {QStringLiteral("Snow, wet, heavy (40 lbs/ft\u00B3)"), 40},
+        {QStringLiteral("Asphalt (80 lbs/ft\u00B3)"), 80},
+        {QStringLiteral("Tar (75 lbs/ft\u00B3)"), 75},
+        {QStringLiteral("Glass (160 lbs/ft\u00B3)"), 160},
+        {QStringLiteral("Paper (60 lbs/ft\u00B3)"), 60},
+        {QStringLiteral("Cedar (22 lbs/ft\u00B3)"), 22},
+        {QStringLiteral("Fir, Douglas, seasoned (34 lbs/ft\u00B3)"), 34},
+        {QStringLiteral("Fir, Douglas, unseasoned (40 lbs/ft\u00B3)"), 40},
+        {QStringLiteral("Fir, Douglas, wet (50 lbs/ft\u00B3)"), 50},
+        {QStringLiteral("Fir, Douglas, glue laminated (34 lbs/ft\u00B3)"), 34},
+        {QStringLiteral("Hemlock (30 lbs/ft\u00B3)"), 30},
+        {QStringLiteral("Pine (30 lbs/ft\u00B3)"), 30},
+        {QStringLiteral("Poplar (30 lbs/ft\u00B3)"), 30},
+        {QStringLiteral("Spruce (28 lbs/ft\u00B3)"), 28},
+        {QStringLiteral("Alcohol, pure (49 lbs/ft\u00B3)"), 49},
+        {QStringLiteral("Gasoline (42 lbs/ft\u00B3)"), 42},
+        {QStringLiteral("Oils (58 lbs/ft\u00B3)"), 58},
+        {QStringLiteral("Water (62 lbs/ft\u00B3)"), 62},
+        {QStringLiteral("Earth, wet (100 lbs/ft\u00B3)"), 100},
+        {QStringLiteral("Earth, dry (75 lbs/ft\u00B3)"), 75},
+        {QStringLiteral("Sand and gravel, wet (120 lbs/ft\u00B3)"), 120},
+        {QStringLiteral("Sand and gravel, dry (105 lbs/ft\u00B3)"), 105},
+        {QStringLiteral("River sand (120 lbs/ft\u00B3)"), 120},
+        {QStringLiteral("Cement, portland, loose (94 lbs/ft\u00B3)"), 94},
+        {QStringLiteral("Cement, portland, set (183 lbs/ft\u00B3)"), 183},
+        {QStringLiteral("Lime, gypsum, loose light (53 lbs/ft\u00B3)"), 53},
+        {QStringLiteral("Lime, gypsum, loose heavy (64 lbs/ft\u00B3)"), 64},
+        {QStringLiteral("Mortar, cement-lime, set (103 lbs/ft\u00B3)"), 103},
+        {QStringLiteral("Crushed rock, light (90 lbs/ft\u00B3)"), 90},
+        {QStringLiteral("Crushed rock, heavy (110 lbs/ft\u00B3)"), 110},
+    };
+    return list;
+}
+
+} // namespace calc
