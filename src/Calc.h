@@ -1,8 +1,11 @@
 #pragma once
 #include <QObject>
+#include <QStringList>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
-// The calculators' shared rules, for QML: number reading, truncation, result text.
+// The calculators' shared rules and computations, for QML. The views wire the
+// triggers; these read the inputs and return the label texts.
 class Calc : public QObject
 {
     Q_OBJECT
@@ -15,6 +18,22 @@ public:
     Q_INVOKABLE static bool isDecimal(const QString &text);
     Q_INVOKABLE static double roundDecimal(double v, int places);
     Q_INVOKABLE static QString resultText(double v);
+
+    // Sling capacity: [minResult, maxResult, minRatedCapacity, minRatedCapacityTons].
+    Q_INVOKABLE static QStringList slingCapacity(const QString &pounds, double legs, double angle);
+    Q_INVOKABLE static QString resultantForce(const QString &angle, const QString &load);
+    // `fleetAngle` is the selected choice's value; undefined when none is selected.
+    Q_INVOKABLE static QString fleetAngle(const QString &drumLength, const QVariant &fleetAngle);
+    // Empty when the label keeps its text.
+    Q_INVOKABLE static QString ddRatio(const QVariant &ropeDiameter, const QString &sheaveDiameter);
+    // [sideA, sideB], or empty when both labels keep their texts.
+    Q_INVOKABLE static QStringList centerOfGravity(const QString &span, const QString &loadA, const QString &loadB);
+    // The texts of one conversion row's result labels, in order.
+    Q_INVOKABLE static QStringList convert(const QString &input, const QString &text);
+
+    // A control's value as a number: numbers as they are, texts by decimal
+    // reading, anything else (nothing selected) not a number.
+    static double numberOf(const QVariant &v);
 
 private:
     Calc() = default; // QML reaches the one instance through create()

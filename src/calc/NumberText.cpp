@@ -1,11 +1,14 @@
 #include "calc/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 
 namespace calc {
+
+static constexpr double kInf = std::numeric_limits<double>::infinity();
 
 static bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
@@ -59,6 +62,35 @@ static bool scan(QStringView t, std::string &out)
     return true;
 }
 
+// The power of ten of the first significant digit of a scanned number
+// ("0.004" gives -3, "12e5" gives 6); clamped, so a huge exponent cannot overflow.
+static long long decimalExponent(const std::string &s)
+{
+    const auto e = s.find('e');
+    const std::string mant = s.substr(0, e);
+    long long exp = 0;
+    if (e != std::string::npos) {
+        size_t i = e + 1;
+        bool neg = false;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            neg = s[i++] == '-';
+        for (; i < s.size(); ++i)
+            exp = std::min<long long>(exp * 10 + (s[i] - '0'), 1'000'000'000);
+        if (neg)
+            exp = -exp;
+    }
+    const auto point = mant.find('.');
+    const size_t intEnd = point == std::string::npos ? mant.size() : point;
+    for (size_t i = 0; i < mant.size(); ++i) {
+        if (mant[i] < '1' || mant[i] > '9')
+            continue;
+        // Digits before the point count up from 0, after it down from -1.
+        const long long place = i < intEnd ? (long long)(intEnd - i) - 1 : -(long long)(i - intEnd);
+        return exp + place;
+    }
+    return 0;
+}
+
 double readDecimal(QStringView text)
 {
     const QStringView t = text.trimmed();
@@ -70,13 +102,10 @@ double readDecimal(QStringView text)
     double v = 0;
     const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec == std::errc::result_out_of_range) {
-        // from_chars leaves v alone here: decide overflow or underflow by the exponent's sign.
+        // from_chars leaves v alone here: overflow or underflow follows from
+        // the decimal exponent of the first significant digit.
         const bool negative = s.front() == '-';
-        const auto e = s.find('e');
-        const bool tiny = e != std::string::npos && s.size() > e + 1 && s[e + 1] == '-';
-        if (tiny)
-            return negative ? -0.0 : 0.0;
-        return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+        return decimalExponent(s) > 0 ? (negative ? -kInf : kInf) : (negative ? -0.0 : 0.0);
     }
     if (ec != std::errc() || ptr != s.data() + s.size())
         return std::numeric_limits<double>::quiet_NaN();
