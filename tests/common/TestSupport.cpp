@@ -34,6 +34,15 @@ static void handler(QtMsgType type, const QMessageLogContext &ctx, const QString
         s_previous(type, ctx, msg);
 }
 
+// Qt Test installs its own message handler when a run starts, so ours is put
+// back in front of it (chaining to it) whenever an app run begins.
+static void ensureCapture()
+{
+    const QtMessageHandler current = qInstallMessageHandler(handler);
+    if (current != handler)
+        s_previous = current;
+}
+
 void initEnvironment()
 {
     s_home = new QTemporaryDir;
@@ -55,6 +64,7 @@ void initEnvironment()
 
 QStringList takeWarnings()
 {
+    ensureCapture();
     QMutexLocker lock(&s_mutex);
     QStringList out;
     out.swap(s_warnings);
@@ -83,6 +93,7 @@ QVariant storedFlag()
 
 AppRun::AppRun(const RunOptions &opts)
 {
+    ensureCapture();
     Globals::reset();
     platform::DeviceInfo::setDpiOverride(opts.dpi);
     Main::setInitialWindowSize(opts.windowSize);

@@ -16,6 +16,15 @@ private slots:
     void init() { clearStoredFlag(); }
     void cleanup() { VERIFY_NO_WARNINGS(); }
 
+    // Everything else here relies on it: a warning printed while Qt Test runs
+    // must reach the capture.
+    void harnessCatchesWarnings()
+    {
+        AppRun run;
+        qWarning("probe warning");
+        QCOMPARE(takeWarnings(), QStringList{"probe warning"});
+    }
+
     void splashScalesOnceAndShowsArtwork()
     {
         AppRun run({QSize(720, 1280), 320});
