@@ -115,6 +115,9 @@ AppRun::~AppRun()
     m_window = nullptr;
     m_engine.reset();
     m_main.reset();
+    // Textures and items let go with deleteLater; a test's event loop may never
+    // run again to free them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QPointingDevice *AppRun::touchDevice()
