@@ -1,0 +1,25 @@
+import QtQuick
+import Rigging
+
+ReferenceScreen {
+    id: screen
+    objectName: "riggingLatchKits"
+
+    readonly property string titleA: "<h2>Latch kits for carbon hooks</h2>"
+    readonly property string bulletsA: "<ul><li>A latch kit replaces a worn or missing hook latch.</li><li>Choose the kit by the hook's forged ID code, not by its look.</li><li>The latch must close the throat fully and spring back by itself.</li><li>The latch keeps slack slings in the hook; it never carries load.</li></ul>"
+    readonly property string titleB: "<h2>Latch kits for alloy hooks</h2>"
+    readonly property string bulletsB: "<ul><li>Alloy hooks use their own kits: match the kit to the alloy ID code.</li><li>Fit the kit as the maker shows and secure it with the parts supplied.</li><li>A hook whose tip is bent or worn will not let a latch close: remove the hook.</li></ul>"
+    readonly property string disclaimerB: "<p>The charts show which hook ID code and throat opening each kit fits; they are not load ratings. A latch is not a load-bearing part. Inspect latches before every use and replace any that is bent, weak or will not close the throat.</p>"
+
+    RichBlock { objectName: "titleA"; body: screen.titleA }
+    Picture { asset: "hardware/latchKitCarbon.gif" }
+    RichBlock { objectName: "bulletsA"; body: screen.bulletsA }
+    Picture { asset: "hardware/latchKitCarbonChart.gif" }
+    Picture { asset: "hardware/latchKitCarbonDiagram.gif" }
+    RichBlock { objectName: "titleB"; body: screen.titleB }
+    Picture { asset: "hardware/latchKitAlloy.gif" }
+    RichBlock { objectName: "bulletsB"; body: screen.bulletsB }
+    Picture { asset: "hardware/latchKitAlloyChart.gif" }
+    Picture { asset: "hardware/latchKitAlloyDiagram.gif" }
+    RichBlock { objectName: "disclaimerB"; body: screen.disclaimerB; role: "disclaimer" }
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import Rigging
+
+ReferenceScreen {
+    id: screen
+    objectName: "riggingMasterLinks"
+
+    readonly property string titleA: "<h2>Grade 80 master links</h2>"
+    readonly property string bulletsA: "<ul><li>The top link of a chain or wire-rope sling; it sits on the crane hook.</li><li>Rate it for the total load of all legs at the angle used.</li><li>Alloy links go with alloy chain of the same or a lower grade.</li><li>Every fitting must be rated at least as high as the chain; otherwise the sling is limited to its weakest part.</li></ul>"
+    readonly property string disclaimerA: "<p>Reference values only. The working load limit on the item's tag or marking, and the manufacturer's instructions, always govern. Never exceed the marked rating. Do not use an item whose marking is missing or cannot be read. Inspect before use; if in doubt, remove it from service and ask a qualified person.</p>"
+    readonly property string titleB: "<h2>Grade 100 master links</h2>"
+    readonly property string disclaimerB: "<p>Where the chart reads “not available – see manufacturer”, no public rating was found: take the rating from the item's marking or the maker's chart. The second column gives the 2-leg sling rating at 60° from horizontal that a link on such a sling must at least carry. Reference values only. The working load limit on the item's tag or marking, and the manufacturer's instructions, always govern. Never exceed the marked rating. Do not use an item whose marking is missing or cannot be read. Inspect before use; if in doubt, remove it from service and ask a qualified person.</p>"
+
+    RichBlock { objectName: "titleA"; body: screen.titleA }
+    Picture { asset: "hardware/masterLinkGrade80.gif" }
+    RichBlock { objectName: "bulletsA"; body: screen.bulletsA }
+    Picture { asset: "hardware/masterLinkGrade80Chart.gif" }
+    RichBlock { objectName: "disclaimerA"; body: screen.disclaimerA; role: "disclaimer" }
+    RichBlock { objectName: "titleB"; body: screen.titleB }
+    Picture { asset: "hardware/masterLinkGrade100.gif" }
+    Picture { asset: "hardware/masterLinkGrade100Chart.gif" }
+    RichBlock { objectName: "disclaimerB"; body: screen.disclaimerB; role: "disclaimer" }
+}

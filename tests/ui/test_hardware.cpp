@@ -1,0 +1,467 @@
+// The rigging-hardware section: the hardware menu, its shackle and sling-hook
+// sub-menus, their entry skins, and the hardware reference screens.
+#include "ContentCheck.h"
+#include "TestMain.h"
+#include "Globals.h"
+#include "Main.h"
+
+#include <QHash>
+#include <QImage>
+#include <algorithm>
+#include <QQuickItem>
+
+using namespace testsupport;
+
+namespace {
+
+const QString kHardware = QStringLiteral("menuRiggingHardware");
+const QString kShackles = QStringLiteral("menuRiggingShackles");
+const QString kSlingHooks = QStringLiteral("menuRiggingSlingHooks");
+
+struct Entry {
+    const char *skin;
+    const char *target;
+};
+
+const QList<Entry> &hardwareEntries()
+{
+    static const QList<Entry> e{
+        {"btnRiggingTorvinClips", "opTorvinClips"},
+        {"btnRiggingTorvinBrackvinClips", "opTorvinBrackvinClips"},
+        {"btnRiggingShackles", "menuRiggingShackles"},
+        {"btnRiggingEyeBoltsNutsSwivels", "riggingEyeBoltsNutsSwivels"},
+        {"btnRiggingSwivelHoistRings", "riggingSwivelHoistRings"},
+        {"btnRiggingEyeHooks", "riggingEyeHooks"},
+        {"btnRiggingSwivelHooks", "riggingSwivelHooks"},
+        {"btnRiggingTurnbuckles", "riggingTurnbuckles"},
+        {"btnRiggingMasterLinks", "riggingMasterLinks"},
+        {"btnRiggingConnectingLinks", "riggingConnectingLinks"},
+        {"btnRiggingLatchKits", "riggingLatchKits"},
+        {"btnRiggingMaltravine", "riggingMaltravine"},
+        {"btnRiggingSlingHooks", "menuRiggingSlingHooks"},
+        {"btnRiggingChokerHooks", "riggingChokerHooks"},
+        {"btnRiggingFoundryHooks", "riggingFoundryHooks"},
+    };
+    return e;
+}
+
+const QList<Entry> &shackleEntries()
+{
+    static const QList<Entry> e{
+        {"btnRiggingShacklesScrewPinAnchor", "riggingShacklesScrewPinAnchor"},
+        {"btnRiggingShacklesBoltType", "riggingShacklesBoltType"},
+        {"btnRiggingShacklesAlloyScrewPinAnchor", "riggingShacklesAlloyScrewPinAnchor"},
+        {"btnRiggingShacklesWideBody", "riggingShacklesWideBody"},
+    };
+    return e;
+}
+
+const QList<Entry> &slingHookEntries()
+{
+    static const QList<Entry> e{
+        {"btnRiggingSlingHooksClevis", "riggingSlingHooksClevis"},
+        {"btnRiggingSlingHooksCradle", "riggingSlingHooksCradle"},
+        {"btnRiggingSlingHooksFennrail", "riggingSlingHooksFennrail"},
+    };
+    return e;
+}
+
+// The menu entries of the top screen's column, top first.
+QList<QQuickItem *> entriesOf(AppRun &run)
+{
+    QList<QQuickItem *> out;
+    QQuickItem *box = run.find(QStringLiteral("contentBox"));
+    if (!box)
+        return out;
+    for (QQuickItem *k : box->childItems())
+        if (k->objectName().endsWith(QLatin1String("Entry")))
+            out << k;
+    return out;
+}
+
+// Scrolls the top screen's column, as a finger would, until `item` stands
+// clear of both bars.
+void scrollIntoView(AppRun &run, QQuickItem *item)
+{
+    auto *flick = run.find(QStringLiteral("contentFlick"));
+    auto *content = flick->property("contentItem").value<QQuickItem *>();
+    const double y = item->mapToItem(content, QPointF(0, 0)).y();
+    const double maxY = std::max(0.0, flick->property("contentHeight").toDouble() - flick->height());
+    flick->setProperty("contentY", std::clamp(y - (flick->height() - item->height()) / 2, 0.0, maxY));
+    QTest::qWait(20);
+}
+
+QRect sceneRect(QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+}
+
+// Every hardware screen with its texts in reading order and its pictures.
+const QList<ScreenContent> &screens()
+{
+    static const QList<ScreenContent> all{
+        {"riggingEyeBoltsNutsSwivels",
+         {"shoulder", "regular", "galvanized", "machine", "swivels"},
+         {"hardware/shoulderEyeBolt.gif",
+          "hardware/shoulderEyeBoltChart.gif",
+          "hardware/regularEyeBolt.gif",
+          "hardware/regularEyeBoltChart.gif",
+          "hardware/eyeNutRegular.gif",
+          "hardware/eyeNutRegularChart.gif",
+          "hardware/eyeNutWide.gif",
+          "hardware/eyeNutWideChart.gif",
+          "hardware/machineEyeBolt.gif",
+          "hardware/machineEyeBoltChart.gif",
+          "hardware/galvanizedSwivel.gif",
+          "hardware/galvanizedSwivelChart.gif"}},
+        {"riggingSwivelHoistRings",
+         {"txt1", "txt2", "txt3", "disclaimer"},
+         {"hardware/swivelHoistRing.gif",
+          "hardware/swivelHoistRingChart.gif",
+          "hardware/swivelHoistRingDiagram.gif"}},
+        {"riggingEyeHooks",
+         {"bullets", "disclaimer", "fennrailTitle", "fennrailBullets", "fennrailDisclaimer"},
+         {"hardware/eyeHook.gif",
+          "hardware/eyeHookChart.gif",
+          "hardware/fennrailEyeHook.gif",
+          "hardware/fennrailEyeHookChart.gif"}},
+        {"riggingSwivelHooks",
+         {"bullets", "boldtext", "disclaimer", "bearingTitle", "bearingBullets", "bearingBoldtext", "bearingDisclaimer", "fennrailTitle", "fennrailBullets", "fennrailExtratext", "fennrailDisclaimer"},
+         {"hardware/swivelHook.gif",
+          "hardware/swivelHookChart.gif",
+          "hardware/bearingSwivelHook.gif",
+          "hardware/bearingSwivelHookChart.gif",
+          "hardware/fennrailSwivelHook.gif"}},
+        {"riggingTurnbuckles",
+         {"txt1", "txt2", "disclaimer"},
+         {"hardware/turnbuckleJawJaw.gif",
+          "hardware/turnbuckleEyeEye.gif",
+          "hardware/turnbuckleChart.gif"}},
+        {"riggingMasterLinks",
+         {"titleA", "bulletsA", "disclaimerA", "titleB", "disclaimerB"},
+         {"hardware/masterLinkGrade80.gif",
+          "hardware/masterLinkGrade80Chart.gif",
+          "hardware/masterLinkGrade100.gif",
+          "hardware/masterLinkGrade100Chart.gif"}},
+        {"riggingConnectingLinks",
+         {"text", "bullets", "disclaimer"},
+         {"hardware/connectingLink.gif",
+          "hardware/connectingLinkChart.gif"}},
+        {"riggingLatchKits",
+         {"titleA", "bulletsA", "titleB", "bulletsB", "disclaimerB"},
+         {"hardware/latchKitCarbon.gif",
+          "hardware/latchKitCarbonChart.gif",
+          "hardware/latchKitCarbonDiagram.gif",
+          "hardware/latchKitAlloy.gif",
+          "hardware/latchKitAlloyChart.gif",
+          "hardware/latchKitAlloyDiagram.gif"}},
+        {"riggingMaltravine",
+         {"textA", "bulletsA", "disclaimerA", "textB", "disclaimerB"},
+         {"hardware/maltravineTwoLeg.gif",
+          "hardware/maltravineTwoLegChart.gif",
+          "hardware/maltravineFourLeg.gif",
+          "hardware/maltravineFourLegChart.gif"}},
+        {"riggingChokerHooks",
+         {"bulletsB", "disclaimerB", "bulletsA", "disclaimerA"},
+         {"hardware/chokerHookWeb.gif",
+          "hardware/chokerHookWebChart.gif",
+          "hardware/chokerHookRope.gif",
+          "hardware/chokerHookRopeChart.gif"}},
+        {"riggingFoundryHooks",
+         {"bullets", "disclaimer"},
+         {"hardware/foundryHook.gif",
+          "hardware/foundryHookChart.gif"}},
+        {"riggingShacklesScrewPinAnchor",
+         {"intro", "bullets", "disclaimer"},
+         {"hardware/screwPinAnchorShackle.gif",
+          "hardware/screwPinAnchorShackleChart.gif"}},
+        {"riggingShacklesBoltType",
+         {"bullets", "disclaimer"},
+         {"hardware/boltTypeShackle.gif",
+          "hardware/boltTypeShackleChart.gif"}},
+        {"riggingShacklesAlloyScrewPinAnchor",
+         {"intro", "bullets", "disclaimer"},
+         {"hardware/alloyScrewPinShackle.gif",
+          "hardware/alloyScrewPinShackleChart.gif"}},
+        {"riggingShacklesWideBody",
+         {"bullets", "disclaimer"},
+         {"hardware/wideBodyShackle.gif",
+          "hardware/wideBodyShackleChart.gif"}},
+        {"riggingSlingHooksClevis",
+         {"bullets", "disclaimer"},
+         {"hardware/clevisSlingHook.gif",
+          "hardware/clevisSlingHookChart.gif"}},
+        {"riggingSlingHooksCradle",
+         {"bullets", "disclaimer"},
+         {"hardware/cradleSlingHook.gif",
+          "hardware/cradleSlingHookChart.gif"}},
+        {"riggingSlingHooksFennrail",
+         {"disclaimer"},
+         {"hardware/fennrailSlingHook.gif",
+          "hardware/fennrailSlingHookChart.gif"}},
+    };
+    return all;
+}
+
+double contentScale(AppRun &run) { return run.find(QStringLiteral("contentBox"))->property("scaleY").toDouble(); }
+
+} // namespace
+
+class TestHardware : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { setStoredFlag(1); }
+    void cleanup() { VERIFY_NO_WARNINGS(); }
+
+    // Entry k of each menu wears the skin of its row and opens the screen of
+    // its row; back returns to the menu.
+    void entryOpensItsScreen_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<QString>("target");
+        const QList<QPair<QString, const QList<Entry> *>> menus{
+            {kHardware, &hardwareEntries()}, {kShackles, &shackleEntries()}, {kSlingHooks, &slingHookEntries()}};
+        for (const auto &[menu, entries] : menus)
+            for (int i = 0; i < entries->size(); ++i)
+                QTest::addRow("%s %d %s", qPrintable(menu), i + 1, entries->at(i).target)
+                    << menu << i << QString(entries->at(i).skin) << QString(entries->at(i).target);
+    }
+    void entryOpensItsScreen()
+    {
+        QFETCH(QString, menu);
+        QFETCH(int, index);
+        QFETCH(QString, skin);
+        QFETCH(QString, target);
+        if (target.startsWith(QLatin1String("opTorvin")) && !Main::hasScreen(QStringLiteral("opTorvinClips")))
+            QSKIP("the clip screens are not built yet");
+        AppRun run;
+        QVERIFY(run.open(menu));
+        const QList<QQuickItem *> entries = entriesOf(run);
+        const QList<Entry> &rows = menu == kHardware ? hardwareEntries()
+            : menu == kShackles ? shackleEntries() : slingHookEntries();
+        QCOMPARE(entries.size(), rows.size());
+        QCOMPARE(entries[index]->objectName(), skin + "Entry");
+        scrollIntoView(run, entries[index]);
+        run.tap(entries[index]);
+        QVERIFY2(run.waitIdle(target), qPrintable(run.topName()));
+        QCOMPARE(run.stack(), QStringList({"Home", menu, target}));
+        run.tap(run.find(QStringLiteral("btnBack")));
+        QVERIFY(run.waitIdle(menu));
+    }
+
+    // Every entry skin: 300 x 45, glyph drawn under the caption, no tab stops
+    // in any state, one line of caption that fits, and the four states.
+    void skinStates_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("skin");
+        const QList<QPair<QString, const QList<Entry> *>> menus{
+            {kHardware, &hardwareEntries()}, {kShackles, &shackleEntries()}, {kSlingHooks, &slingHookEntries()}};
+        for (const auto &[menu, entries] : menus)
+            for (const Entry &e : *entries)
+                QTest::newRow(e.skin) << menu << QString(e.skin);
+    }
+    void skinStates()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, skin);
+        AppRun run;
+        QVERIFY(run.open(menu));
+        QQuickItem *entry = run.find(skin + "Entry");
+        QVERIFY(entry);
+        scrollIntoView(run, entry);
+        QQuickItem *s = entry->property("skinItem").value<QQuickItem *>();
+        QVERIFY(s);
+        QCOMPARE(s->width(), 300.0);
+        QCOMPARE(s->height(), 45.0);
+        QCOMPARE(s->property("glyphVariant").toString(), QString("glyphUnderCaption"));
+        QCOMPARE(s->property("captionVariant").toString(), QString("plainCaption"));
+        QQuickItem *background = run.find("background", s);
+        QQuickItem *overlay = run.find("overlay", s);
+        QQuickItem *caption = run.find("caption", s);
+        QQuickItem *glyph = run.find("glyph0", s);
+        QVERIFY(background && overlay && caption && glyph);
+        QVERIFY2(run.find("glyph", s)->z() < caption->z(), "the caption must lie over the glyph");
+        QVERIFY2(caption->implicitWidth() <= caption->width(),
+                 qPrintable(QString("caption %1 wider than its room").arg(caption->implicitWidth())));
+        QVERIFY2(caption->implicitHeight() < 30, "the caption must stay on one line");
+
+        const QColor upFill = background->property("color").value<QColor>();
+        const QColor upCaption = caption->property("color").value<QColor>();
+        const QColor upGlyph = glyph->property("fillColor").value<QColor>();
+        const QColor highlight("#FFFF66");
+        QVERIFY(upCaption != highlight && upGlyph != highlight);
+        QVERIFY(overlay->isVisible());
+        auto noTabs = [&] { return caption->property("appliedTabPositions").value<QList<qreal>>().isEmpty(); };
+        QVERIFY(noTabs());
+
+        run.hover(entry);
+        QTRY_COMPARE_WITH_TIMEOUT(s->property("skinState").toString(), QString("over"), 1000);
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(background->property("color").value<QColor>(), upFill);
+        QCOMPARE(caption->property("color").value<QColor>(), highlight);
+        QCOMPARE(glyph->property("fillColor").value<QColor>(), highlight);
+        QVERIFY(noTabs());
+
+        run.press(entry);
+        QTRY_COMPARE_WITH_TIMEOUT(s->property("skinState").toString(), QString("down"), 1000);
+        QVERIFY(!overlay->isVisible());
+        QCOMPARE(background->property("color").value<QColor>(), s->property("pressedFill").value<QColor>());
+        QVERIFY(s->property("pressedFill").value<QColor>() != upFill);
+        QCOMPARE(caption->property("color").value<QColor>(), highlight);
+        QCOMPARE(glyph->property("fillColor").value<QColor>(), highlight);
+        QVERIFY(noTabs());
+
+        // Slid sideways off the entry and released (no push, no scroll): back
+        // to "up" with its own colours.
+        const QPoint off(2, run.centre(entry).y());
+        QTest::mouseMove(run.window(), off);
+        QTest::mouseRelease(run.window(), Qt::LeftButton, Qt::NoModifier, off);
+        QTRY_COMPARE_WITH_TIMEOUT(s->property("skinState").toString(), QString("up"), 1000);
+        QCOMPARE(run.topName(), menu);
+        QCOMPARE(background->property("color").value<QColor>(), upFill);
+        QCOMPARE(caption->property("color").value<QColor>(), upCaption);
+        QVERIFY(overlay->isVisible());
+
+        QTest::qWait(20);
+        const QRect area = sceneRect(s);
+        const QImage upLook = run.grab().copy(area);
+        entry->setEnabled(false);
+        QTRY_COMPARE_WITH_TIMEOUT(s->property("skinState").toString(), QString("disabled"), 1000);
+        QCOMPARE(run.grab().copy(area), upLook);
+    }
+
+    void screenShowsItsContent_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < screens().size(); ++i)
+            QTest::newRow(qPrintable(screens()[i].screen)) << i;
+    }
+    void screenShowsItsContent()
+    {
+        QFETCH(int, index);
+        AppRun run;
+        checkReferenceScreen(run, screens()[index]);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(run.top()->property("zoomable").toBool());
+        // Disclaimers wear the caution style; no other block does.
+        for (QQuickItem *b : richBlocks(run.find(QStringLiteral("contentBox")))) {
+            const bool disclaimer = b->objectName().contains(QLatin1String("isclaimer"));
+            QCOMPARE(b->property("role").toString(), disclaimer ? QString("disclaimer") : QString("body"));
+        }
+        run.screenshot(screens()[index].screen);
+    }
+
+    void noPictureOnTwoScreens()
+    {
+        QHash<QString, QString> owner;
+        for (const ScreenContent &c : screens())
+            for (const QString &p : c.pictures) {
+                QVERIFY2(!owner.contains(p), qPrintable(p + " on " + owner.value(p) + " and " + c.screen));
+                owner.insert(p, c.screen);
+            }
+    }
+
+    // Sub-menus stack above the hardware menu, their screens above them; a
+    // fresh instance starts unzoomed whatever the last one's zoom was.
+    void subMenuStackAndFreshZoom_data()
+    {
+        QTest::addColumn<QString>("menuSkin");
+        QTest::addColumn<QString>("subMenu");
+        QTest::addColumn<QString>("entrySkin");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("wide body shackle") << "btnRiggingShackles" << kShackles
+                                           << "btnRiggingShacklesWideBody" << "riggingShacklesWideBody";
+        QTest::newRow("Fennrail sling hook") << "btnRiggingSlingHooks" << kSlingHooks
+                                             << "btnRiggingSlingHooksFennrail" << "riggingSlingHooksFennrail";
+    }
+    void subMenuStackAndFreshZoom()
+    {
+        QFETCH(QString, menuSkin);
+        QFETCH(QString, subMenu);
+        QFETCH(QString, entrySkin);
+        QFETCH(QString, screen);
+        AppRun run;
+        QVERIFY(run.open(kHardware));
+        scrollIntoView(run, run.find(menuSkin + "Entry"));
+        run.touchTap(run.find(menuSkin + "Entry"));
+        QVERIFY(run.waitIdle(subMenu));
+        run.tap(run.find(entrySkin + "Entry"));
+        QVERIFY(run.waitIdle(screen));
+        QCOMPARE(run.stack(), QStringList({"Home", kHardware, subMenu, screen}));
+        run.pinch(run.find(QStringLiteral("contentFlick")), 1.6);
+        QVERIFY2(contentScale(run) > 1.3, qPrintable(QString::number(contentScale(run))));
+        QCOMPARE(run.find(QStringLiteral("contentBox"))->property("scaleX").toDouble(), contentScale(run));
+        QCOMPARE(run.find(QStringLiteral("themeTop"))->scale(), 1.0);
+        run.pinch(run.find(QStringLiteral("contentFlick")), 0.4);
+        QCOMPARE(contentScale(run), 1.0);
+        run.pinch(run.find(QStringLiteral("contentFlick")), 2.0);
+        QVERIFY(contentScale(run) > 1.5);
+        run.screenshot(screen + "_zoom2");
+        run.tap(run.find(QStringLiteral("btnBack")));
+        QVERIFY(run.waitIdle(subMenu));
+        run.tap(run.find(entrySkin + "Entry"));
+        QVERIFY(run.waitIdle(screen));
+        QCOMPARE(contentScale(run), 1.0);
+        run.tap(run.find(QStringLiteral("btnBack")));
+        QVERIFY(run.waitIdle(subMenu));
+        run.tap(run.find(QStringLiteral("btnBack")));
+        QVERIFY(run.waitIdle(kHardware));
+        QCOMPARE(run.stack(), QStringList({"Home", kHardware}));
+    }
+
+    // A pinch on a menu changes nothing.
+    void pinchLeavesMenusAlone_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("hardware") << kHardware;
+        QTest::newRow("shackles") << kShackles;
+        QTest::newRow("sling hooks") << kSlingHooks;
+    }
+    void pinchLeavesMenusAlone()
+    {
+        QFETCH(QString, menu);
+        AppRun run;
+        QVERIFY(run.open(menu));
+        run.pinch(run.find(QStringLiteral("contentFlick")), 1.8);
+        QCOMPARE(contentScale(run), 1.0);
+        QCOMPARE(run.find(QStringLiteral("contentBox"))->property("scaleX").toDouble(), 1.0);
+        QCOMPARE(run.top()->scale(), Globals::scaleAmt());
+        QCOMPARE(run.top()->property("title").toString(),
+                 menu == kHardware ? QString("Rigging Hardware") : menu == kShackles ? QString("Shackles") : QString("Sling Hooks"));
+    }
+
+    // All fifteen entries can be reached on a short window by scrolling.
+    void lastEntryReachableOnShortWindow()
+    {
+        AppRun run({QSize(320, 480), 160});
+        QVERIFY(run.open(kHardware));
+        QQuickItem *flick = run.find(QStringLiteral("contentFlick"));
+        QQuickItem *last = entriesOf(run).last();
+        QVERIFY(flick->property("contentHeight").toDouble() > flick->height());
+        flick->setProperty("contentY", flick->property("contentHeight").toDouble() - flick->height());
+        const QRectF r = last->mapRectToItem(flick, QRectF(0, 0, last->width(), last->height()));
+        QVERIFY2(r.top() >= 0 && r.bottom() <= flick->height() + 0.5, "last entry not reachable");
+        run.screenshot("menuRiggingHardware_scrolledToEnd");
+    }
+
+    // The brand logo is drawn at 0.8 of its artwork.
+    void logoAtFourFifths()
+    {
+        AppRun run;
+        QQmlComponent c(qmlEngine(run.top()), QUrl("qrc:/qt/qml/Rigging/components/LogoTorvin.qml"));
+        std::unique_ptr<QObject> o(c.create());
+        QVERIFY2(o, qPrintable(c.errorString()));
+        auto *logo = qobject_cast<QQuickItem *>(o.get());
+        QCOMPARE(logo->objectName(), QString("logoTorvin"));
+        QCOMPARE(logo->scale(), 0.8);
+        QCOMPARE(logo->childItems().size(), 1);
+    }
+};
+
+RIGGING_TEST_MAIN(TestHardware)
+#include "test_hardware.moc"
