@@ -18,52 +18,49 @@ const QString kHardware = QStringLiteral("menuRiggingHardware");
 const QString kShackles = QStringLiteral("menuRiggingShackles");
 const QString kSlingHooks = QStringLiteral("menuRiggingSlingHooks");
 
+// Every entry of the three menus, each menu's entries top first.
 struct Entry {
-    const char *skin;
-    const char *target;
+    QString menu;
+    QString skin;
+    QString target;
 };
 
-const QList<Entry> &hardwareEntries()
+const QList<Entry> &allEntries()
 {
     static const QList<Entry> e{
-        {"btnRiggingTorvinClips", "opTorvinClips"},
-        {"btnRiggingTorvinBrackvinClips", "opTorvinBrackvinClips"},
-        {"btnRiggingShackles", "menuRiggingShackles"},
-        {"btnRiggingEyeBoltsNutsSwivels", "riggingEyeBoltsNutsSwivels"},
-        {"btnRiggingSwivelHoistRings", "riggingSwivelHoistRings"},
-        {"btnRiggingEyeHooks", "riggingEyeHooks"},
-        {"btnRiggingSwivelHooks", "riggingSwivelHooks"},
-        {"btnRiggingTurnbuckles", "riggingTurnbuckles"},
-        {"btnRiggingMasterLinks", "riggingMasterLinks"},
-        {"btnRiggingConnectingLinks", "riggingConnectingLinks"},
-        {"btnRiggingLatchKits", "riggingLatchKits"},
-        {"btnRiggingMaltravine", "riggingMaltravine"},
-        {"btnRiggingSlingHooks", "menuRiggingSlingHooks"},
-        {"btnRiggingChokerHooks", "riggingChokerHooks"},
-        {"btnRiggingFoundryHooks", "riggingFoundryHooks"},
+        {kHardware, "btnRiggingTorvinClips", "opTorvinClips"},
+        {kHardware, "btnRiggingTorvinBrackvinClips", "opTorvinBrackvinClips"},
+        {kHardware, "btnRiggingShackles", "menuRiggingShackles"},
+        {kHardware, "btnRiggingEyeBoltsNutsSwivels", "riggingEyeBoltsNutsSwivels"},
+        {kHardware, "btnRiggingSwivelHoistRings", "riggingSwivelHoistRings"},
+        {kHardware, "btnRiggingEyeHooks", "riggingEyeHooks"},
+        {kHardware, "btnRiggingSwivelHooks", "riggingSwivelHooks"},
+        {kHardware, "btnRiggingTurnbuckles", "riggingTurnbuckles"},
+        {kHardware, "btnRiggingMasterLinks", "riggingMasterLinks"},
+        {kHardware, "btnRiggingConnectingLinks", "riggingConnectingLinks"},
+        {kHardware, "btnRiggingLatchKits", "riggingLatchKits"},
+        {kHardware, "btnRiggingMaltravine", "riggingMaltravine"},
+        {kHardware, "btnRiggingSlingHooks", "menuRiggingSlingHooks"},
+        {kHardware, "btnRiggingChokerHooks", "riggingChokerHooks"},
+        {kHardware, "btnRiggingFoundryHooks", "riggingFoundryHooks"},
+        {kShackles, "btnRiggingShacklesScrewPinAnchor", "riggingShacklesScrewPinAnchor"},
+        {kShackles, "btnRiggingShacklesBoltType", "riggingShacklesBoltType"},
+        {kShackles, "btnRiggingShacklesAlloyScrewPinAnchor", "riggingShacklesAlloyScrewPinAnchor"},
+        {kShackles, "btnRiggingShacklesWideBody", "riggingShacklesWideBody"},
+        {kSlingHooks, "btnRiggingSlingHooksClevis", "riggingSlingHooksClevis"},
+        {kSlingHooks, "btnRiggingSlingHooksCradle", "riggingSlingHooksCradle"},
+        {kSlingHooks, "btnRiggingSlingHooksFennrail", "riggingSlingHooksFennrail"},
     };
     return e;
 }
 
-const QList<Entry> &shackleEntries()
+QList<Entry> entriesOfMenu(const QString &menu)
 {
-    static const QList<Entry> e{
-        {"btnRiggingShacklesScrewPinAnchor", "riggingShacklesScrewPinAnchor"},
-        {"btnRiggingShacklesBoltType", "riggingShacklesBoltType"},
-        {"btnRiggingShacklesAlloyScrewPinAnchor", "riggingShacklesAlloyScrewPinAnchor"},
-        {"btnRiggingShacklesWideBody", "riggingShacklesWideBody"},
-    };
-    return e;
-}
-
-const QList<Entry> &slingHookEntries()
-{
-    static const QList<Entry> e{
-        {"btnRiggingSlingHooksClevis", "riggingSlingHooksClevis"},
-        {"btnRiggingSlingHooksCradle", "riggingSlingHooksCradle"},
-        {"btnRiggingSlingHooksFennrail", "riggingSlingHooksFennrail"},
-    };
-    return e;
+    QList<Entry> out;
+    for (const Entry &e : allEntries())
+        if (e.menu == menu)
+            out << e;
+    return out;
 }
 
 // The menu entries of the top screen's column, top first.
@@ -222,12 +219,12 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("skin");
         QTest::addColumn<QString>("target");
-        const QList<QPair<QString, const QList<Entry> *>> menus{
-            {kHardware, &hardwareEntries()}, {kShackles, &shackleEntries()}, {kSlingHooks, &slingHookEntries()}};
-        for (const auto &[menu, entries] : menus)
-            for (int i = 0; i < entries->size(); ++i)
-                QTest::addRow("%s %d %s", qPrintable(menu), i + 1, entries->at(i).target)
-                    << menu << i << QString(entries->at(i).skin) << QString(entries->at(i).target);
+        for (const QString &menu : {kHardware, kShackles, kSlingHooks}) {
+            const QList<Entry> entries = entriesOfMenu(menu);
+            for (int i = 0; i < entries.size(); ++i)
+                QTest::addRow("%s %d %s", qPrintable(menu), i + 1, qPrintable(entries[i].target))
+                    << menu << i << entries[i].skin << entries[i].target;
+        }
     }
     void entryOpensItsScreen()
     {
@@ -240,9 +237,7 @@ private slots:
         AppRun run;
         QVERIFY(run.open(menu));
         const QList<QQuickItem *> entries = entriesOf(run);
-        const QList<Entry> &rows = menu == kHardware ? hardwareEntries()
-            : menu == kShackles ? shackleEntries() : slingHookEntries();
-        QCOMPARE(entries.size(), rows.size());
+        QCOMPARE(entries.size(), entriesOfMenu(menu).size());
         QCOMPARE(entries[index]->objectName(), skin + "Entry");
         scrollIntoView(run, entries[index]);
         run.tap(entries[index]);
@@ -258,11 +253,8 @@ private slots:
     {
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QString>("skin");
-        const QList<QPair<QString, const QList<Entry> *>> menus{
-            {kHardware, &hardwareEntries()}, {kShackles, &shackleEntries()}, {kSlingHooks, &slingHookEntries()}};
-        for (const auto &[menu, entries] : menus)
-            for (const Entry &e : *entries)
-                QTest::newRow(e.skin) << menu << QString(e.skin);
+        for (const Entry &e : allEntries())
+            QTest::newRow(qPrintable(e.skin)) << e.menu << e.skin;
     }
     void skinStates()
     {
