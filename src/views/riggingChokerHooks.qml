@@ -10,12 +10,12 @@ ReferenceScreen {
     readonly property string bulletsA: "<h2>Choker hooks for wire rope</h2><ul><li>Slides on the rope so a single-leg wire-rope sling can be used as a choker.</li><li>Pick the hook for the rope diameter.</li><li>It must be rated at least as high as the sling's choker rating.</li><li>Below 120° angle of choke the sling's choker rating drops further.</li></ul>"
     readonly property string disclaimerA: "<p>The chart gives typical choker ratings of mechanically spliced EIPS IWRC wire-rope slings, angle of choke 120° or more. Reference values only. The working load limit on the item's tag or marking, and the manufacturer's instructions, always govern. Never exceed the marked rating. Do not use an item whose marking is missing or cannot be read. Inspect before use; if in doubt, remove it from service and ask a qualified person.</p>"
 
-    Picture { asset: "hardware/chokerHookWeb.gif" }
     RichBlock { objectName: "bulletsB"; body: screen.bulletsB }
+    Picture { asset: "hardware/chokerHookWeb.gif" }
     Picture { asset: "hardware/chokerHookWebChart.gif" }
     RichBlock { objectName: "disclaimerB"; body: screen.disclaimerB; role: "disclaimer" }
-    Picture { asset: "hardware/chokerHookRope.gif" }
     RichBlock { objectName: "bulletsA"; body: screen.bulletsA }
+    Picture { asset: "hardware/chokerHookRope.gif" }
     Picture { asset: "hardware/chokerHookRopeChart.gif" }
     RichBlock { objectName: "disclaimerA"; body: screen.disclaimerA; role: "disclaimer" }
 }

@@ -11,8 +11,8 @@ ReferenceScreen {
     readonly property string fennrailBullets: "<ul><li>Forged alloy steel: more capacity than a carbon hook of the same ID code.</li><li>Two forged marks let you check the throat for opening: measure between them and compare with the chart.</li><li>Take a hook out of service when its throat has opened, or when it is bent or twisted.</li><li>A matching Fennrail sling hook line is listed under Sling Hooks.</li></ul>"
     readonly property string fennrailDisclaimer: "<p>Reference values only. The working load limit on the item's tag or marking, and the manufacturer's instructions, always govern. Never exceed the marked rating. Do not use an item whose marking is missing or cannot be read. Inspect before use; if in doubt, remove it from service and ask a qualified person.</p>"
 
-    Picture { asset: "hardware/eyeHook.gif" }
     RichBlock { objectName: "bullets"; body: screen.bullets }
+    Picture { asset: "hardware/eyeHook.gif" }
     Picture { asset: "hardware/eyeHookChart.gif" }
     RichBlock { objectName: "disclaimer"; body: screen.disclaimer; role: "disclaimer" }
     RichBlock { objectName: "fennrailTitle"; body: screen.fennrailTitle }

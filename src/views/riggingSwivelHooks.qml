@@ -17,8 +17,8 @@ ReferenceScreen {
     readonly property string fennrailExtratext: "<p>No chart is shown for this hook: use the rating marked on it, or the maker's chart for its ID code.</p>"
     readonly property string fennrailDisclaimer: "<p>Reference values only. The working load limit on the item's tag or marking, and the manufacturer's instructions, always govern. Never exceed the marked rating. Do not use an item whose marking is missing or cannot be read. Inspect before use; if in doubt, remove it from service and ask a qualified person.</p>"
 
-    Picture { asset: "hardware/swivelHook.gif" }
     RichBlock { objectName: "bullets"; body: screen.bullets }
+    Picture { asset: "hardware/swivelHook.gif" }
     RichBlock { objectName: "boldtext"; body: screen.boldtext }
     Picture { asset: "hardware/swivelHookChart.gif" }
     RichBlock { objectName: "disclaimer"; body: screen.disclaimer; role: "disclaimer" }
