@@ -108,7 +108,8 @@ void checkNoSharedPictures(const QList<ScreenContent> &all, const QSet<QString> 
                 continue;
             const auto it = owner.constFind(p);
             QVERIFY2(it == owner.cend() || it.value() == c.screen,
-                     qPrintable(QStringLiteral("%1 shown by %2 and %3").arg(p, it.value(), c.screen)));
+                     qPrintable(QStringLiteral("%1 shown by %2 and %3")
+                                    .arg(p, it == owner.cend() ? QString() : it.value(), c.screen)));
             owner.insert(p, c.screen);
         }
     }

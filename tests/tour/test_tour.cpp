@@ -43,7 +43,10 @@ private slots:
     // A picture belongs to one screen; a shared one must be named here.
     void noPictureSharedBetweenScreens()
     {
-        static const QSet<QString> shared{};
+        static const QSet<QString> shared{
+            // The hook and chain operating-practice screens show one logo.
+            QStringLiteral("safety/tellmarkeLogo.gif"),
+        };
         QHash<QString, QString> owner;
         for (auto it = m_pictures.cbegin(); it != m_pictures.cend(); ++it) {
             if (shared.contains(it.key()))

@@ -1,0 +1,390 @@
+// The safety reference: the operating-practices and inspection menus, their
+// entry skins, and every screen they open, driven as a user drives them.
+#include "TestMain.h"
+#include "ContentCheck.h"
+#include "Main.h"
+
+#include <QDirIterator>
+#include <QImage>
+#include <QQuickItem>
+
+using namespace testsupport;
+
+namespace {
+
+QStringList seq(const QString &prefix, int from, int to, const QString &suffix)
+{
+    QStringList out;
+    for (int i = from; i <= to; ++i)
+        out << prefix + QString::number(i) + suffix;
+    return out;
+}
+
+QStringList assets(const QStringList &names)
+{
+    QStringList out;
+    for (const QString &n : names)
+        out << QStringLiteral("safety/") + n;
+    return out;
+}
+
+// The one picture two screens show: the hook and chain screens share the logo.
+const char *const kTellmarke = "tellmarkeLogo.gif";
+
+const QStringList kClipTexts{"txt1", "txt2", "intro", "step1", "step2", "step3", "step4", "step5", "step6"};
+
+QStringList wireRopeTexts()
+{
+    QStringList t{"subhead"};
+    for (int i = 1; i <= 12; ++i)
+        t << QStringLiteral("subtitle%1").arg(i) << QStringLiteral("text%1").arg(i);
+    return t;
+}
+
+// Every screen of the section with its texts in reading order and its pictures.
+QList<ScreenContent> safetyScreens()
+{
+    return {
+        {"opOperatingPractices", {"txt1"}, {}},
+        {"opLoadControl", {}, assets({"loadControl.gif"})},
+        {"opTorvinClips", kClipTexts,
+         assets(QStringList{"torvinClipsPhoto.jpg", "torvinClipsChart.gif"} + seq("torvinClipsFig", 1, 6, ".gif"))},
+        {"opTorvinBrackvinClips", kClipTexts,
+         assets(QStringList{"brackvinClipsPhoto.jpg", "brackvinClipsChart.gif"} + seq("brackvinClipsFig", 1, 6, ".gif"))},
+        {"opTorvinShackles",
+         {"shackleTypes", "roundPinType", "screwPinType", "boltTypeType", "pinSecurity", "pinSecurity2", "boltType",
+          "boltType2", "connection", "connectionDia", "connectionSha", "riggingPractice", "riggingPractice2",
+          "ratingTable1", "ratingTable2", "ratingTable3", "maxAngle", "connFitting1", "connFitting2", "connFitting3",
+          "synthRatedLoad", "chokerHitchFormed", "pointLoading1", "pointLoading2"},
+         assets({"shackleRoundPin.gif", "shackleScrewPin.gif", "shackleBoltType.gif", "shacklePinSecurity.gif",
+                 "shackleBoltTypeUse.gif", "shackleConnection1.gif", "shackleConnection2.gif", "shackleRatingChart.gif",
+                 "shackleRatingDiagram.gif", "shackleMaxAngle.gif", "shackleConnFitting1.gif", "shackleConnFitting2.gif",
+                 "shackleChokerHitch.gif", "shacklePointLoading.gif", "shackleBunching.gif"})},
+        {"opTorvinHooks", {"txt1", "txt2", "tellmarkeTxt", "fig1", "finalTxt"},
+         assets({"hookHoistHooks.gif", "hookFig1.gif", "hookFig2.gif", "hookFig3to5.gif", kTellmarke})},
+        {"opTorvinForgedEyeBolts",
+         {"txt1", "intro1", "intro2", "warning", "fig1a", "fig1b", "install1", "install1a", "install1b", "install1c",
+          "install1d", "operatingSafety", "operatingSafetyA", "operatingSafetyB", "machineEyeBolt", "shim"},
+         assets(QStringList{"eyeBoltProduct.gif", "eyeBoltChart.gif", "eyeBoltInstall.gif", "eyeBoltShim.gif",
+                            "eyeBoltSafety1.gif", "eyeBoltSafety2.gif"}
+                + seq("eyeBoltInstall", 1, 4, ".gif") + seq("eyeBoltTable", 1, 3, ".gif"))},
+        {"opTorvinSwivelHoistRings",
+         {"txt1", "head1", "body1", "head2", "body2", "warning", "head3", "body3", "reeve1", "reeve2", "reeve3", "table1",
+          "table4", "table7"},
+         assets(QStringList{"hoistRingProduct.gif", "hoistRingReeve1.gif", "hoistRingReeve2.gif"}
+                + seq("hoistRingFig", 1, 4, ".gif") + seq("hoistRingTable", 1, 7, ".gif"))},
+        {"opTorvinChain",
+         {"txt1", "warning", "head1", "body1a", "body1b", "head2", "body2", "disclaimer", "maltravine1",
+          "maltravineWarning", "maltravine2", "maltravine3", "maltravine4", "maltravine5", "maltravine6", "maltravine7",
+          "maltravine8", "maltravine9"},
+         assets(QStringList{"chainProduct.gif", "chainFig1.gif", kTellmarke, "maltravineDiagram1.gif",
+                            "maltravineTable1.gif"}
+                + seq("chainTable", 1, 5, ".gif")
+                // Lettered a to l without i.
+                + QStringList{"maltravineFigA.gif", "maltravineFigB.gif", "maltravineFigC.gif", "maltravineFigD.gif",
+                              "maltravineFigE.gif", "maltravineFigF.gif", "maltravineFigG.gif", "maltravineFigH.gif",
+                              "maltravineFigJ.gif", "maltravineFigK.gif", "maltravineFigL.gif"})},
+        {"inspectionSynthetic",
+         QStringList{"text1", "bullets1", "subtitle1", "text2"} + seq("graphic", 1, 9, "")
+             + QStringList{"subtitle2", "bullets2", "subtitle3", "text3", "disclaimer"},
+         assets({"synthAbrasion.jpg", "synthAcid.jpg", "synthCutTensile.jpg", "synthCuts.jpg", "synthFaceCuts.jpg",
+                 "synthHeat.jpg", "synthTag.jpg", "synthPuncture.jpg", "synthTensileBreak.jpg",
+                 "synthChemicalChart.gif", "synthStretchChart.gif"})},
+        // 25 texts in 24 blocks: the last block holds subtitle12 and text12
+        // (checked on its own below), so only the first 23 are listed here.
+        {"inspectionWireRope", wireRopeTexts().mid(0, 23), assets(seq("wireRope0", 1, 9, ".jpg") + seq("wireRope", 10, 12, ".jpg")),
+         24},
+        {"Definitions", {"txt1"}, {}},
+    };
+}
+
+// Menu entries in column order: skin and the screen it opens.
+struct Entry { const char *skin; const char *target; };
+const QList<Entry> kOpEntries{
+    {"btnOPOperatingPractices", "opOperatingPractices"},
+    {"btnOPLoadControl", "opLoadControl"},
+    {"btnOPTorvinClips", "opTorvinClips"},
+    {"btnOPTorvinBrackvinClips", "opTorvinBrackvinClips"},
+    {"btnOPTorvinShackles", "opTorvinShackles"},
+    {"btnOPTorvinHooks", "opTorvinHooks"},
+    {"btnOPTorvinForgedEyeBolts", "opTorvinForgedEyeBolts"},
+    {"btnOPTorvinSwivelHoistRings", "opTorvinSwivelHoistRings"},
+    {"btnOPTorvinChain", "opTorvinChain"},
+};
+const QList<Entry> kInspEntries{
+    {"btnInspSynth", "inspectionSynthetic"},
+    {"btnInspWireRope", "inspectionWireRope"},
+};
+
+// The menu entries of the top screen, top to bottom.
+QList<QQuickItem *> entriesOf(AppRun &run)
+{
+    QList<QQuickItem *> out;
+    QQuickItem *box = run.find(QStringLiteral("contentBox"), run.top());
+    if (!box)
+        return out;
+    for (QQuickItem *k : box->childItems())
+        if (k->objectName().endsWith(QLatin1String("Entry")))
+            out << k;
+    std::sort(out.begin(), out.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+    return out;
+}
+
+QImage grabArea(AppRun &run, const QRect &area)
+{
+    QTest::qWait(30);
+    return run.grab().copy(area);
+}
+
+} // namespace
+
+class TestSafety : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { setStoredFlag(1); }
+    void cleanup() { VERIFY_NO_WARNINGS(); }
+
+    void menusListTheirEntriesInOrder_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("skins");
+        QStringList op, insp;
+        for (const Entry &e : kOpEntries)
+            op << QString::fromLatin1(e.skin) + "Entry";
+        for (const Entry &e : kInspEntries)
+            insp << QString::fromLatin1(e.skin) + "Entry";
+        QTest::newRow("operating practices") << "menuOperatingPracticesLoadControl" << op;
+        QTest::newRow("inspection criteria") << "menuInspectionCriteria" << insp;
+    }
+    void menusListTheirEntriesInOrder()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, skins);
+        AppRun run;
+        QVERIFY(run.open(menu));
+        QStringList shown;
+        for (QQuickItem *e : entriesOf(run)) {
+            shown << e->objectName();
+            // A gloved finger fits, and the whole entry is on screen to be tapped.
+            QVERIFY(e->height() >= 48);
+            QVERIFY(e->mapToScene(QPointF(0, e->height())).y() <= run.window()->height());
+        }
+        QCOMPARE(shown, skins);
+        // The menu's title is never displayed.
+        const QString title = run.top()->property("title").toString();
+        QVERIFY(!title.isEmpty());
+        for (QQuickItem *t : run.findAll(QStringLiteral("caption")))
+            QVERIFY(t->property("text").toString() != title);
+    }
+
+    void entryOpensItsScreenAndBackReturns_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("target");
+        const QStringList built = Main::screenNames();
+        auto rows = [&](const char *menu, const QList<Entry> &list) {
+            for (const Entry &e : list)
+                if (built.contains(QLatin1String(e.target)))
+                    QTest::newRow(e.target) << menu << QString::fromLatin1(e.skin) + "Entry" << e.target;
+        };
+        rows("menuOperatingPracticesLoadControl", kOpEntries);
+        rows("menuInspectionCriteria", kInspEntries);
+    }
+    void entryOpensItsScreenAndBackReturns()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, entry);
+        QFETCH(QString, target);
+        AppRun run;
+        QVERIFY(run.open("menuMain"));
+        QVERIFY(run.open(menu));
+        QQuickItem *button = run.find(entry);
+        QVERIFY(button);
+        run.tap(button);
+        QVERIFY(run.waitIdle(target));
+        QCOMPARE(run.stack(), QStringList({"Home", "menuMain", menu, target}));
+        run.tap(run.find("btnBack"));
+        QVERIFY(run.waitIdle(menu));
+        QCOMPARE(run.stack(), QStringList({"Home", "menuMain", menu}));
+    }
+
+    void pinchZoomsScreensButNotMenus_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("zooms");
+        QTest::newRow("menuOperatingPracticesLoadControl") << "menuOperatingPracticesLoadControl" << false;
+        QTest::newRow("menuInspectionCriteria") << "menuInspectionCriteria" << false;
+        for (const ScreenContent &c : safetyScreens())
+            QTest::newRow(qPrintable(c.screen)) << c.screen << true;
+    }
+    void pinchZoomsScreensButNotMenus()
+    {
+        QFETCH(QString, screen);
+        QFETCH(bool, zooms);
+        AppRun run;
+        QVERIFY(run.open("menuMain"));
+        QVERIFY(run.open(screen));
+        QQuickItem *box = run.find("contentBox");
+        run.pinch(run.find("contentFlick"), 1.6);
+        const double s = box->property("scaleY").toDouble();
+        QCOMPARE(box->property("scaleX").toDouble(), s);
+        if (!zooms) {
+            QCOMPARE(s, 1.0);
+            return;
+        }
+        QVERIFY2(s > 1.35 && s < 1.85, qPrintable(QString::number(s)));
+        // No upper bound: a second spread goes on from there.
+        run.pinch(run.find("contentFlick"), 1.5);
+        QVERIFY(box->property("scaleY").toDouble() > s * 1.3);
+        // Pinching in below natural size snaps back to 1.
+        run.pinch(run.find("contentFlick"), 0.2);
+        QCOMPARE(box->property("scaleY").toDouble(), 1.0);
+        QCOMPARE(box->property("scaleX").toDouble(), 1.0);
+        // A zoom lives only as long as its screen.
+        run.pinch(run.find("contentFlick"), 1.6);
+        QVERIFY(run.find("contentBox")->property("scaleY").toDouble() > 1.3);
+        run.tap(run.find("btnBack"));
+        QVERIFY(run.waitIdle("menuMain"));
+        QVERIFY(run.open(screen));
+        QCOMPARE(run.find("contentBox")->property("scaleY").toDouble(), 1.0);
+    }
+
+    void skinStates_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("skin");
+        for (const Entry &e : kOpEntries)
+            QTest::newRow(e.skin) << "menuOperatingPracticesLoadControl" << QString::fromLatin1(e.skin);
+        for (const Entry &e : kInspEntries)
+            QTest::newRow(e.skin) << "menuInspectionCriteria" << QString::fromLatin1(e.skin);
+    }
+    void skinStates()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, skin);
+        AppRun run;
+        QVERIFY(run.open(menu));
+        QQuickItem *entry = run.find(skin + "Entry");
+        QVERIFY(entry);
+        QQuickItem *item = entry->property("skinItem").value<QQuickItem *>();
+        QVERIFY(item);
+        QCOMPARE(item->width(), 300.0);
+        QCOMPARE(item->height(), 45.0);
+        QCOMPARE(item->property("captionVariant").toString(), QString("plainCaption"));
+        QCOMPARE(item->property("glyphVariant").toString(), QString("glyphOverCaption"));
+        QVERIFY(!item->property("caption").toString().isEmpty());
+        QQuickItem *background = run.find("background", item);
+        QQuickItem *overlay = run.find("overlay", item);
+        QQuickItem *caption = run.find("caption", item);
+        QQuickItem *glyph = run.find("glyph0", item);
+        QVERIFY(background && overlay && caption && glyph);
+        // The glyph is drawn over the caption.
+        QVERIFY(run.find("glyph", item)->z() > caption->z());
+        const QColor upFill = background->property("color").value<QColor>();
+        const QColor upCaption = caption->property("color").value<QColor>();
+        const QColor upGlyph = glyph->property("fillColor").value<QColor>();
+        QVERIFY(upCaption != QColor("#FFFF66") && upGlyph != QColor("#FFFF66"));
+
+        run.press(entry);
+        QTest::qWait(30);
+        QVERIFY(!overlay->isVisible());
+        QVERIFY(background->property("color").value<QColor>() != upFill);
+        QCOMPARE(caption->property("color").value<QColor>(), QColor("#FFFF66"));
+        QCOMPARE(glyph->property("fillColor").value<QColor>(), QColor("#FFFF66"));
+        // Released off the entry: nothing is pushed and the look comes back.
+        QTest::mouseMove(run.window(), QPoint(1, run.window()->height() / 2));
+        QTest::mouseRelease(run.window(), Qt::LeftButton, Qt::NoModifier, QPoint(1, run.window()->height() / 2));
+        QTest::qWait(30);
+        QCOMPARE(run.topName(), menu);
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(background->property("color").value<QColor>(), upFill);
+        QCOMPARE(caption->property("color").value<QColor>(), upCaption);
+
+        run.hover(entry);
+        QTest::qWait(30);
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(background->property("color").value<QColor>(), upFill);
+        QCOMPARE(caption->property("color").value<QColor>(), QColor("#FFFF66"));
+        QCOMPARE(glyph->property("fillColor").value<QColor>(), QColor("#FFFF66"));
+
+        // "disabled" looks exactly like "up".
+        QTest::mouseMove(run.window(), QPoint(1, run.window()->height() / 2));
+        const QRect area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toRect().adjusted(1, 1, -1, -1);
+        const QImage up = grabArea(run, area);
+        entry->setProperty("enabled", false);
+        QCOMPARE(grabArea(run, area), up);
+    }
+
+    void screensShowTheirTextsAndPictures_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<ScreenContent> all = safetyScreens();
+        for (int i = 0; i < all.size(); ++i)
+            QTest::newRow(qPrintable(all[i].screen)) << i;
+    }
+    void screensShowTheirTextsAndPictures()
+    {
+        QFETCH(int, index);
+        const ScreenContent c = safetyScreens().at(index);
+        AppRun run;
+        QVERIFY(run.open("menuMain"));
+        checkReferenceScreen(run, c);
+        if (QTest::currentTestFailed())
+            return;
+        // Each text block holds its words, not an empty or placeholder body.
+        for (QQuickItem *b : richBlocks(run.find("contentBox")))
+            QVERIFY(b->property("body").toString().size() > 20);
+        run.screenshot("safety_" + c.screen);
+    }
+
+    void wireRopeLastSectionSharesOneBlock()
+    {
+        AppRun run;
+        QVERIFY(run.open("menuMain"));
+        QVERIFY(run.open("inspectionWireRope"));
+        QQuickItem *screen = run.top();
+        const QList<QQuickItem *> blocks = richBlocks(run.find("contentBox"));
+        QCOMPARE(blocks.size(), 24);
+        const QString heading = screen->property("subtitle12").toString();
+        const QString text = screen->property("text12").toString();
+        QVERIFY(!heading.isEmpty() && !text.isEmpty());
+        QCOMPARE(blocks.last()->property("body").toString(), heading + text);
+        // Every one of the 25 texts is shown exactly once.
+        const QStringList ids = wireRopeTexts();
+        QCOMPARE(ids.size(), 25);
+        for (const QString &id : ids) {
+            const QString value = screen->property(id.toUtf8().constData()).toString();
+            int shown = 0;
+            for (QQuickItem *b : blocks)
+                shown += b->property("body").toString().count(value);
+            QVERIFY2(shown == 1, qPrintable(id));
+        }
+    }
+
+    void noPictureIsShared()
+    {
+        checkNoSharedPictures(safetyScreens(), {QStringLiteral("safety/") + kTellmarke});
+    }
+
+    // Every rendered picture of the section is shown by some screen.
+    void noPictureIsLeftOver()
+    {
+        QSet<QString> used;
+        for (const ScreenContent &c : safetyScreens())
+            for (const QString &p : c.pictures)
+                used << p;
+        QDirIterator it(QStringLiteral(":/qt/qml/Rigging/assets/safety"));
+        int seen = 0;
+        while (it.hasNext()) {
+            const QString asset = QStringLiteral("safety/") + QFileInfo(it.next()).fileName();
+            QVERIFY2(used.contains(asset), qPrintable(asset + " is shipped but no screen shows it"));
+            ++seen;
+        }
+        QVERIFY(seen > 0);
+    }
+};
+
+RIGGING_TEST_MAIN(TestSafety)
+#include "test_safety.moc"
