@@ -1,0 +1,372 @@
+// The hoist and wire-rope reference: both menus and their entries, the
+// entry skins' looks, pinch zoom, every screen's texts and pictures, and
+// the hoist brand's logo.
+#include "TestMain.h"
+#include "ContentCheck.h"
+#include "Main.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+using namespace testsupport;
+
+namespace {
+
+struct Entry {
+    const char *menu;
+    const char *skin;
+    const char *target;
+};
+
+const Entry entries[] = {
+    {"menuHoists", "btnHoistLeverHoist", "hoistLeverHoist"},
+    {"menuHoists", "btnHoistLeverPuller", "hoistLeverPuller"},
+    {"menuHoists", "btnHoistQBHandChainHoist", "hoistQBHandChainHoist"},
+    {"menuHoists", "btnHoistQDHandChainHoist", "hoistQDHandChainHoist"},
+    {"menuWireRope", "btnWRStandardClassification", "wrStandardClassification"},
+    {"menuWireRope", "btnWREyeAndEye", "wrEyeandEye"},
+    {"menuWireRope", "btnWR2Leg", "wr2LegBridle"},
+    {"menuWireRope", "btnWR3Leg", "wr3LegBridle"},
+    {"menuWireRope", "btnWR4Leg", "wr4LegBridle"},
+    {"menuWireRope", "btnWR6PartBraided", "wr6PartBraided"},
+    {"menuWireRope", "btnWR8PartBraided", "wr8PartBraided"},
+    {"menuWireRope", "btnWRQuornel", "wrQuornel"},
+    {"menuWireRope", "btnWR9PartBexterwyn", "wr9PartBexterwyn"},
+};
+
+const QStringList hoistTexts9{"text1a", "text1b", "bullets1", "text2", "bullets2", "text3", "bullets3", "text4", "disclaimer"};
+
+QList<ScreenContent> screens()
+{
+    return {
+        {"hoistLeverHoist", hoistTexts9,
+         {"hoist/leverHoists.gif", "hoist/leverHoistDiagram.gif", "hoist/leverHoistCharts.gif"}},
+        {"hoistLeverPuller", hoistTexts9 + QStringList{"text5"},
+         {"hoist/leverPullerDiagram.gif", "hoist/leverPullerMiniChart.gif", "hoist/leverPullerChart.gif",
+          "hoist/leverPullerRigging.gif", "hoist/leverPullers.gif"}},
+        {"hoistQBHandChainHoist",
+         {"text1a", "text1b", "bullets1", "text2", "bullets2", "text3", "bullets3", "disclaimer", "text4"},
+         {"hoist/qbChart.gif", "hoist/qbDiagram.gif", "hoist/qbHoist.gif", "hoist/qbChainChart.gif"}},
+        {"hoistQDHandChainHoist", {"text1a", "text1b", "bullets1", "text2", "bullets2", "text3", "disclaimer"},
+         {"hoist/qdDiagram.gif", "hoist/qdChart.gif", "hoist/qdHoist.jpg"}},
+        {"wrStandardClassification", {"txt1", "txt2", "txt3"},
+         {"wirerope/eipsChart.gif", "wirerope/ropeClasses.gif", "wirerope/ropeConstructions.gif"}},
+        {"wrEyeandEye", {"txt1", "txt2"}, {"wirerope/eyeAndEyeChart.gif", "wirerope/eyeAndEye.gif"}},
+        {"wr2LegBridle", {"txt1", "txt2"}, {"wirerope/twoLegBridle.gif", "wirerope/twoLegChart.gif"}},
+        {"wr3LegBridle", {"txt1", "txt2"}, {"wirerope/threeLegBridle.gif", "wirerope/threeLegChart.gif"}},
+        {"wr4LegBridle", {"txt1", "txt2"}, {"wirerope/fourLegChart.gif", "wirerope/fourLegBridle.gif"}},
+        {"wr6PartBraided", {"txt1", "txt2", "txt3"}, {"wirerope/sixPartChart.gif", "wirerope/sixPartBraided.jpg"}},
+        {"wr8PartBraided", {"txt1", "txt2", "txt3"}, {"wirerope/eightPartBraided.jpg", "wirerope/eightPartChart.gif"}},
+        {"wrQuornel", {"txt1", "txt2"}, {"wirerope/quornelChart.gif", "wirerope/quornelSlings.jpg"}},
+        {"wr9PartBexterwyn", {"txt1", "txt2", "txt3", "txt4", "txt5"},
+         {"wirerope/bexterwynSling.jpg", "wirerope/bexterwynChart.gif"}},
+    };
+}
+
+double zoomOf(AppRun &run) { return run.find("contentBox")->property("scaleY").toDouble(); }
+
+QColor colourOf(QObject *o, const char *prop) { return o->property(prop).value<QColor>(); }
+
+} // namespace
+
+class TestHoistWire : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { setStoredFlag(1); }
+    void cleanup() { VERIFY_NO_WARNINGS(); }
+
+    void menusListTheirEntriesInOrder_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("skins");
+        QMap<QString, QStringList> byMenu;
+        for (const Entry &e : entries)
+            byMenu[e.menu] << QString(e.skin) + "Entry";
+        for (auto it = byMenu.cbegin(); it != byMenu.cend(); ++it)
+            QTest::newRow(qPrintable(it.key())) << it.key() << it.value();
+    }
+    void menusListTheirEntriesInOrder()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, skins);
+        AppRun run;
+        QVERIFY(run.open(menu));
+        QStringList shown;
+        double lastY = -1;
+        for (QQuickItem *child : run.find("contentBox")->childItems()) {
+            if (!child->objectName().endsWith("Entry"))
+                continue;
+            shown << child->objectName();
+            // A column top to bottom, each entry fully inside the window so a thumb reaches it.
+            const QPointF bottom = child->mapToScene(QPointF(0, child->height()));
+            QVERIFY(child->mapToScene(QPointF(0, 0)).y() > lastY);
+            QVERIFY2(bottom.y() <= run.window()->height(), qPrintable(child->objectName()));
+            QVERIFY(child->height() >= 48);
+            lastY = child->mapToScene(QPointF(0, 0)).y();
+        }
+        QCOMPARE(shown, skins);
+        run.screenshot(menu);
+    }
+
+    void entryOpensItsScreenAndBackReturns_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<QString>("target");
+        for (const Entry &e : entries)
+            QTest::newRow(e.target) << QString(e.menu) << QString(e.skin) << QString(e.target);
+    }
+    void entryOpensItsScreenAndBackReturns()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, skin);
+        QFETCH(QString, target);
+        AppRun run;
+        QVERIFY(run.open(menu));
+        const QStringList base = run.stack();
+        run.tap(run.find(skin + "Entry"));
+        QVERIFY(run.waitIdle(target));
+        QCOMPARE(run.stack(), base + QStringList{target});
+        run.tap(run.find("btnBack"));
+        QVERIFY(run.waitIdle(menu));
+        QCOMPARE(run.stack(), base);
+        // Again: a new instance, the first one gone.
+        run.touchTap(run.find(skin + "Entry"));
+        QVERIFY(run.waitIdle(target));
+        QCOMPARE(run.stack(), base + QStringList{target});
+    }
+
+    void pressedAndHoveredLooks_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("skin");
+        for (const Entry &e : entries)
+            QTest::newRow(e.skin) << QString(e.menu) << QString(e.skin);
+    }
+    void pressedAndHoveredLooks()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, skin);
+        const bool wire = menu == "menuWireRope";
+        const QColor highlight("#FFFF66");
+        AppRun run;
+        QVERIFY(run.open(menu));
+        QQuickItem *entry = run.find(skin + "Entry");
+        QQuickItem *look = entry->property("skinItem").value<QQuickItem *>();
+        QVERIFY(look);
+        QQuickItem *background = run.find("background", look);
+        QQuickItem *overlay = run.find("overlay", look);
+        QQuickItem *caption = run.find("caption", look);
+        // The glyph's separately filled shapes that draw something.
+        QList<QQuickItem *> glyphs;
+        for (int k = 0; QQuickItem *g = run.find("glyph" + QString::number(k), look); ++k)
+            if (g->isVisible())
+                glyphs << g;
+        QCOMPARE(glyphs.size(), wire ? 9 : 1);
+        QCOMPARE(look->property("captionVariant").toString(), wire ? "twoStopCaption" : "plainCaption");
+        QCOMPARE(look->property("glyphVariant").toString(), wire ? "multiShapeGlyph" : "glyphOverCaption");
+        QCOMPARE(look->width(), 300.0);
+        QCOMPARE(look->height(), 45.0);
+        QVERIFY(!look->property("caption").toString().isEmpty());
+
+        const QColor ownFill = colourOf(background, "color");
+        const QColor ownCaption = colourOf(caption, "color");
+        QList<QColor> ownGlyphs;
+        for (QQuickItem *g : glyphs) {
+            ownGlyphs << colourOf(g, "fillColor");
+            QVERIFY(ownGlyphs.last() != highlight);
+        }
+        QVERIFY(ownCaption != highlight);
+        QVERIFY(overlay->isVisible());
+        // Glyph over the caption in every one of these skins.
+        QVERIFY(run.find("glyph", look)->z() > caption->z());
+
+        run.press(entry);
+        QCOMPARE(look->property("skinState").toString(), "down");
+        QVERIFY(colourOf(background, "color") != ownFill);
+        QCOMPARE(colourOf(background, "color"), colourOf(look, "pressedFill"));
+        QVERIFY(!overlay->isVisible());
+        QCOMPARE(colourOf(caption, "color"), highlight);
+        for (QQuickItem *g : glyphs)
+            QCOMPARE(colourOf(g, "fillColor"), highlight);
+        QCOMPARE(caption->property("tabStops").toString(), wire ? "S0 S50" : "");
+        run.screenshot(skin + "Down");
+
+        // Released away from the entry: no push, the "up" look again.
+        QQuickItem *elsewhere = run.find("themeBottom");
+        QTest::mouseMove(run.window(), run.centre(elsewhere));
+        QTest::mouseRelease(run.window(), Qt::LeftButton, {}, run.centre(elsewhere));
+        QTest::qWait(20);
+        QCOMPARE(run.topName(), menu);
+        QCOMPARE(look->property("skinState").toString(), "up");
+        QCOMPARE(colourOf(background, "color"), ownFill);
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(colourOf(caption, "color"), ownCaption);
+        for (int k = 0; k < glyphs.size(); ++k)
+            QCOMPARE(colourOf(glyphs[k], "fillColor"), ownGlyphs[k]);
+        QCOMPARE(caption->property("tabStops").toString(), "");
+
+        // Hovered: own background and overlay, highlighted caption and glyph.
+        run.hover(entry);
+        QCOMPARE(look->property("skinState").toString(), "over");
+        QCOMPARE(colourOf(background, "color"), ownFill);
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(colourOf(caption, "color"), highlight);
+        for (QQuickItem *g : glyphs)
+            QCOMPARE(colourOf(g, "fillColor"), highlight);
+        QCOMPARE(caption->property("tabStops").toString(), wire ? "S0 S50" : "");
+    }
+
+    void pinchZoomsScreensButNotMenus_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("zooms");
+        QTest::newRow("hoist menu") << "menuHoists" << false;
+        QTest::newRow("wire-rope menu") << "menuWireRope" << false;
+        QTest::newRow("hoist screen, ten texts") << "hoistLeverPuller" << true;
+        QTest::newRow("hoist screen, photo") << "hoistQDHandChainHoist" << true;
+        QTest::newRow("wire-rope screen") << "wr4LegBridle" << true;
+        QTest::newRow("wire-rope screen, five texts") << "wr9PartBexterwyn" << true;
+    }
+    void pinchZoomsScreensButNotMenus()
+    {
+        QFETCH(QString, screen);
+        QFETCH(bool, zooms);
+        AppRun run;
+        QVERIFY(run.open(screen));
+        QQuickItem *flick = run.find("contentFlick");
+        const double frame = run.top()->scale();
+        run.pinch(flick, 1.6);
+        if (zooms) {
+            const double s = zoomOf(run);
+            QVERIFY2(s > 1.3 && s < 1.9, qPrintable(QString::number(s)));
+            QCOMPARE(run.find("contentBox")->property("scaleX").toDouble(), s);
+            // No upper bound: a second spread zooms further.
+            run.pinch(flick, 1.6);
+            QVERIFY2(zoomOf(run) > s * 1.3, qPrintable(QString::number(zoomOf(run))));
+            run.screenshot(screen + "Zoomed");
+        } else {
+            QCOMPARE(zoomOf(run), 1.0);
+        }
+        // The bars and the screen's own scale never move.
+        QCOMPARE(run.top()->scale(), frame);
+        QCOMPARE(run.find("themeTop")->scale(), 1.0);
+        // Pinching in past the start size leaves it at its start size.
+        run.pinch(flick, 0.2);
+        QCOMPARE(zoomOf(run), 1.0);
+        QCOMPARE(run.find("contentBox")->property("scaleX").toDouble(), 1.0);
+    }
+
+    void zoomedScreenComesBackUnzoomed_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("away");
+        QTest::newRow("hoist screen, terms") << "hoistLeverHoist" << "termsLabel";
+        QTest::newRow("hoist screen, locations") << "hoistQBHandChainHoist" << "locationsLabel";
+        QTest::newRow("wire-rope screen, main menu") << "wrEyeandEye" << "mainMenuLabel";
+    }
+    void zoomedScreenComesBackUnzoomed()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, away);
+        AppRun run;
+        QVERIFY(run.open(screen));
+        const QStringList stack = run.stack();
+        const QString text1 = run.top()->property(screen.startsWith("hoist") ? "text1a" : "txt1").toString();
+        run.pinch(run.find("contentFlick"), 2);
+        QVERIFY(zoomOf(run) > 1.5);
+        run.tap(run.find(away));
+        QVERIFY(run.waitIdle());
+        QVERIFY(run.topName() != screen);
+        run.key(Qt::Key_Back);
+        QVERIFY(run.waitIdle(screen));
+        QCOMPARE(run.stack(), stack);
+        QCOMPARE(zoomOf(run), 1.0);
+        QCOMPARE(run.find("contentFlick")->property("contentY").toDouble(), 0.0);
+        QCOMPARE(run.top()->property(screen.startsWith("hoist") ? "text1a" : "txt1").toString(), text1);
+    }
+
+    void screenShowsItsTextsAndPictures_data()
+    {
+        QTest::addColumn<int>("index");
+        const QList<ScreenContent> all = screens();
+        for (int i = 0; i < all.size(); ++i)
+            QTest::newRow(qPrintable(all[i].screen)) << i;
+    }
+    void screenShowsItsTextsAndPictures()
+    {
+        QFETCH(int, index);
+        const ScreenContent c = screens().at(index);
+        AppRun run;
+        checkReferenceScreen(run, c);
+        if (QTest::currentTestFailed())
+            return;
+        // The disclaimer wears the caution style; every other block the body style.
+        for (QQuickItem *block : richBlocks(run.top())) {
+            const bool disclaimer = block->objectName() == "disclaimer";
+            QCOMPARE(block->property("role").toString(), disclaimer ? "disclaimer" : "body");
+        }
+        // Each block carries the id of the text it shows, in reading order.
+        QStringList ids;
+        for (QQuickItem *block : richBlocks(run.top()))
+            ids << block->objectName();
+        QCOMPARE(ids, c.texts);
+        run.screenshot(c.screen);
+    }
+
+    void noPictureSharedBetweenScreens()
+    {
+        checkNoSharedPictures(screens());
+        QSet<QString> all;
+        for (const ScreenContent &c : screens())
+            for (const QString &p : c.pictures)
+                all.insert(p);
+        QCOMPARE(all.size(), 34);
+    }
+
+    void hoistLogoDrawsAtItsOwnSize()
+    {
+        AppRun run;
+        QVERIFY(run.open("menuHoists"));
+        QQmlEngine *engine = qmlEngine(run.top());
+        QVERIFY(engine);
+        QQmlComponent component(engine, QUrl("qrc:/qt/qml/Rigging/components/LogoQuenbridge.qml"));
+        std::unique_ptr<QObject> obj(component.create());
+        QVERIFY2(obj, qPrintable(component.errorString()));
+        auto *logo = qobject_cast<QQuickItem *>(obj.get());
+        QVERIFY(logo);
+        QCOMPARE(logo->objectName(), "logoQuenbridge");
+        QCOMPARE(logo->scale(), 1.0);
+        QVERIFY(logo->implicitWidth() > 0 && logo->implicitHeight() > 0);
+        // One group: three paths, the band, then twenty-two paths, back to front.
+        QQuickItem *group = nullptr;
+        for (QQuickItem *k : logo->childItems())
+            if (k->objectName() == "logoQuenbridgeArtwork")
+                group = k;
+        QVERIFY(group);
+        QString order;
+        for (QQuickItem *k : group->childItems()) {
+            const QString cls = k->metaObject()->className();
+            if (cls.startsWith("QQuickShape"))
+                order += 'p';
+            else if (cls.startsWith("QQuickRectangle"))
+                order += 'r';
+        }
+        QCOMPARE(order, "ppp" + QString("r") + QString(22, 'p'));
+        // It draws: not an empty picture.
+        logo->setParentItem(run.window()->contentItem());
+        logo->setZ(100);
+        QTest::qWait(30);
+        const QImage shot = run.grab().copy(QRectF(logo->mapToScene(QPointF(0, 0)), logo->size()).toRect());
+        QSet<QRgb> colours;
+        for (int y = 0; y < shot.height(); y += 2)
+            for (int x = 0; x < shot.width(); x += 2)
+                colours.insert(shot.pixel(x, y));
+        QVERIFY2(colours.size() > 4, qPrintable(QString::number(colours.size())));
+        run.screenshot("logoQuenbridge");
+    }
+};
+
+RIGGING_TEST_MAIN(TestHoistWire)
+#include "test_hoistwire.moc"
