@@ -1,0 +1,11 @@
+import QtQuick
+import Rigging
+
+SectionMenu {
+    objectName: "menuChain"
+
+    MenuEntry { skin: "btnChainGrade80and100"; target: "chainGrade80and100" }
+    MenuEntry { skin: "btnChainOtherGradeChain"; target: "chainOtherGradeChain" }
+    MenuEntry { skin: "btnChainConfigurations"; target: "chainStandardAssemblies" }
+    MenuEntry { skin: "btnTorvinChainSlingConfigurations"; target: "chainTorvinChainSlingConfigurations" }
+}
