@@ -210,6 +210,51 @@ private slots:
         QCOMPARE(run.stack(), QStringList({"Home", "menuMain", menu}));
     }
 
+    // The hardware menu opens the same two clip screens; back leads to whichever menu opened them.
+    void clipScreensAreTheSameFromEitherMenu_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("opEntry");
+        QTest::addColumn<QString>("hardwareEntry");
+        QTest::newRow("Torvin clips") << "opTorvinClips" << "btnOPTorvinClipsEntry" << "btnRiggingTorvinClipsEntry";
+        QTest::newRow("Brackvin clips") << "opTorvinBrackvinClips" << "btnOPTorvinBrackvinClipsEntry"
+                                        << "btnRiggingTorvinBrackvinClipsEntry";
+    }
+    void clipScreensAreTheSameFromEitherMenu()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, opEntry);
+        QFETCH(QString, hardwareEntry);
+        if (!Main::screenNames().contains(QLatin1String("menuRiggingHardware")))
+            QSKIP("no hardware menu in this build");
+        auto shown = [](AppRun &run) {
+            QStringList out;
+            QQuickItem *box = run.find("contentBox");
+            for (QQuickItem *b : richBlocks(box))
+                out << b->property("body").toString();
+            for (QQuickItem *p : pictures(box))
+                out << p->property("asset").toString();
+            return out;
+        };
+        QStringList seen[2];
+        const QString menus[2] = {"menuOperatingPracticesLoadControl", "menuRiggingHardware"};
+        const QString entries[2] = {opEntry, hardwareEntry};
+        for (int i = 0; i < 2; ++i) {
+            AppRun run;
+            QVERIFY(run.open("menuMain"));
+            QVERIFY(run.open(menus[i]));
+            QQuickItem *entry = run.find(entries[i]);
+            QVERIFY(entry);
+            run.tap(entry);
+            QVERIFY(run.waitIdle(screen));
+            seen[i] = shown(run);
+            run.tap(run.find("btnBack"));
+            QVERIFY(run.waitIdle(menus[i]));
+        }
+        QCOMPARE(seen[1], seen[0]);
+        QCOMPARE(seen[0].size(), 9 + 8);
+    }
+
     void pinchZoomsScreensButNotMenus_data()
     {
         QTest::addColumn<QString>("screen");
