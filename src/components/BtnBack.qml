@@ -84,9 +84,9 @@ Item {
     onScreenOrientationChanged: if (orientationSubscribed) orientationChangeHandler()
 
     Connections {
-        target: Qt.application
+        target: Application
         function onStateChanged() {
-            if (Qt.application.state === Qt.ApplicationActive)
+            if (Application.state === Qt.ApplicationActive)
                 btnBack.init()
         }
     }

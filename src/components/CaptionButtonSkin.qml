@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Shapes
+import QtQuick.Templates as T
 import Rigging
 
 // The skin family of menu entries and the gate buttons. A member file holds
@@ -10,8 +10,9 @@ Item {
     id: skin
 
     // The button that wears the skin; the skin only reads its state.
-    property Item host: null
+    property T.AbstractButton host: null
 
+    // Rich text, one line, without a tab character.
     property string caption
     // plainCaption | twoStopCaption | threeStopCaption | fourStopCaption
     property string captionVariant: "plainCaption"
@@ -23,12 +24,14 @@ Item {
 
     // Own art.
     property color fill: Theme.navy
+    // Made once with the skin; "down" gives it to the background.
     property color pressedFill: Theme.pressedFill
     property color captionColor: Theme.captionUp
     property int captionSize: Theme.menuCaptionSize
     property real captionX: 50
     property real captionY: (skinHeight - captionItem.implicitHeight) / 2
-    // Glyph paths in a 28 x 28 box: [{ path: "M..", fill: "#RRGGBB" }, ...]
+    // Glyph paths in a 28 x 28 box, drawn in order, at most nine:
+    // [{ path: "M..", fill: "#RRGGBB" }, ...]
     property var glyphs: []
     property real glyphX: 10
     property real glyphY: (skinHeight - 28) / 2
@@ -36,21 +39,25 @@ Item {
     // The disagree button keeps its caption colour when pressed.
     property bool highlightCaptionWhenDown: true
 
-    readonly property string skinState: !host ? "up"
-        : !host.enabled ? "disabled"
-        : host.pressed ? "down"
-        : host.hovered ? "over" : "up"
+    readonly property string skinState: !skin.host ? "up"
+        : !skin.host.enabled ? "disabled"
+        : skin.host.pressed ? "down"
+        : skin.host.hovered ? "over" : "up"
     readonly property bool lit: skinState === "over" || skinState === "down"
     readonly property string variantTabStops: captionVariant === "twoStopCaption" ? "S0 S50"
         : captionVariant === "threeStopCaption" ? "S0 S50 S100"
         : captionVariant === "fourStopCaption" ? "S0 S50 S100 S150" : ""
     readonly property color currentCaptionColor: skinState === "over" ? Theme.highlight
         : skinState === "down" && highlightCaptionWhenDown ? Theme.highlight : captionColor
+    readonly property string spokenCaption: captionItem.plainText
+    readonly property bool hasGlyph: glyphVariant !== "noGlyph"
     readonly property bool glyphUnder: glyphVariant === "glyphUnderCaption"
 
     width: skinWidth
     height: skinHeight
 
+    // Layers back to front: background, overlay, then caption and glyph in
+    // the order of the glyph variant.
     Rectangle {
         id: background
         objectName: "background"
@@ -61,7 +68,8 @@ Item {
         z: 0
     }
 
-    // Made once with the skin and put back above the background in every state but "down".
+    // One rectangle for the skin's whole life, shown directly above the
+    // background in every state but "down".
     Rectangle {
         id: overlay
         objectName: "overlay"
@@ -75,7 +83,11 @@ Item {
             GradientStop { position: 0.5; color: Qt.rgba(1, 1, 1, 0.0) }
             GradientStop { position: 1.0; color: Qt.rgba(1, 1, 1, 0.0) }
         }
-        Rectangle { width: parent.width; height: 1; color: Qt.rgba(1, 1, 1, 0.10) }
+        Rectangle {
+            width: overlay.width
+            height: 1
+            color: Qt.rgba(1, 1, 1, 0.10)
+        }
     }
 
     TabCaption {
@@ -83,7 +95,7 @@ Item {
         objectName: "caption"
         x: skin.captionX
         y: skin.captionY
-        width: Math.max(0, skin.skinWidth - skin.captionX - 6)
+        width: Math.max(0, skin.skinWidth - skin.captionX - 4)
         height: implicitHeight
         clip: true
         text: skin.caption
@@ -95,6 +107,7 @@ Item {
         z: skin.glyphUnder ? 3 : 2
     }
 
+    // Up to nine paths, drawn in order; each fill lights with the caption.
     Item {
         id: glyph
         objectName: "glyph"
@@ -104,21 +117,20 @@ Item {
         height: 28
         scale: skin.glyphScale
         transformOrigin: Item.TopLeft
-        visible: skin.glyphVariant !== "noGlyph"
+        visible: skin.hasGlyph
         z: skin.glyphUnder ? 2 : 3
-        Repeater {
-            model: skin.glyphVariant === "noGlyph" ? [] : skin.glyphs
-            Shape {
-                objectName: "glyph" + index
-                readonly property color fillColor: skin.lit ? Theme.highlight : modelData.fill
-                width: 28
-                height: 28
-                ShapePath {
-                    fillColor: skin.lit ? Theme.highlight : modelData.fill
-                    strokeColor: "transparent"
-                    PathSvg { path: modelData.path }
-                }
-            }
-        }
+        GlyphShape { objectName: "glyph0"; glyph: skin.glyphAt(0); lit: skin.lit }
+        GlyphShape { objectName: "glyph1"; glyph: skin.glyphAt(1); lit: skin.lit }
+        GlyphShape { objectName: "glyph2"; glyph: skin.glyphAt(2); lit: skin.lit }
+        GlyphShape { objectName: "glyph3"; glyph: skin.glyphAt(3); lit: skin.lit }
+        GlyphShape { objectName: "glyph4"; glyph: skin.glyphAt(4); lit: skin.lit }
+        GlyphShape { objectName: "glyph5"; glyph: skin.glyphAt(5); lit: skin.lit }
+        GlyphShape { objectName: "glyph6"; glyph: skin.glyphAt(6); lit: skin.lit }
+        GlyphShape { objectName: "glyph7"; glyph: skin.glyphAt(7); lit: skin.lit }
+        GlyphShape { objectName: "glyph8"; glyph: skin.glyphAt(8); lit: skin.lit }
+    }
+
+    function glyphAt(i: int): var {
+        return skin.hasGlyph && i < skin.glyphs.length ? skin.glyphs[i] : undefined
     }
 }

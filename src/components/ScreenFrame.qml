@@ -17,8 +17,11 @@ Item {
     default property alias content: contentBox.data
     readonly property alias contentBox: contentBox
     readonly property alias flick: flick
-    readonly property Item themeTop: topLoader.item
-    readonly property Item themeBottom: bottomLoader.item
+    readonly property Item themeTop: topLoader.item as Item
+    readonly property Item themeBottom: bottomLoader.item as Item
+    // Items that stay put above the bottom bar while the column scrolls and
+    // zooms (the gate's two buttons).
+    property alias footer: footerBox.data
 
     width: parent ? parent.width / frameScale : 0
     height: parent ? parent.height / frameScale : 0
@@ -34,7 +37,7 @@ Item {
         id: flick
         objectName: "contentFlick"
         anchors.top: topLoader.bottom
-        anchors.bottom: bottomLoader.top
+        anchors.bottom: footerBox.top
         anchors.left: parent.left
         anchors.right: parent.right
         clip: true
@@ -77,6 +80,15 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         source: screen.topBar === "agree" ? "ZelThemeTopAgree.qml" : "ZelThemeTop.qml"
+    }
+
+    Item {
+        id: footerBox
+        objectName: "footerBox"
+        anchors.bottom: bottomLoader.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: childrenRect.height
     }
 
     Loader {

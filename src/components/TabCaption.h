@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <QMetaObject>
 #include <QQuickPaintedItem>
 #include <QTextDocument>
 #include <QtQml/qqmlregistration.h>
@@ -16,6 +17,8 @@ class TabCaption : public QQuickPaintedItem
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
     Q_PROPERTY(QFont font READ font WRITE setFont NOTIFY changed)
     Q_PROPERTY(QString tabStops READ tabStops WRITE setTabStops NOTIFY changed)
+    // The caption as a screen reader says it: no markup, entities resolved.
+    Q_PROPERTY(QString plainText READ plainText NOTIFY changed)
     // The stop positions in force on the document, for checking what a state applied.
     Q_PROPERTY(QList<qreal> appliedTabPositions READ appliedTabPositions NOTIFY changed)
 public:
@@ -30,6 +33,7 @@ public:
     QString tabStops() const { return m_tabStops; }
     void setTabStops(const QString &stops);
     QList<qreal> appliedTabPositions() const;
+    QString plainText() const { return m_doc.toPlainText(); }
 
     // "S0 S50" -> {0, 50}; anything that is not "S<number>" is skipped.
     static QList<qreal> parseStops(const QString &stops);
@@ -39,12 +43,17 @@ public:
 signals:
     void changed();
 
+protected:
+    void itemChange(ItemChange change, const ItemChangeData &data) override;
+
 private:
     void rebuild();
+    void followSceneScale();
 
     QString m_text;
     QColor m_color = Qt::white;
     QFont m_font;
     QString m_tabStops;
     QTextDocument m_doc;
+    QMetaObject::Connection m_frameConnection;
 };

@@ -1,7 +1,16 @@
 import QtQuick
 import Rigging
 
+// The terms of use, any time, from the bottom bar.
 ScreenFrame {
+    id: page
     objectName: "Terms"
-    RichBlock { body: "<h2>Terms</h2>" }
+
+    TermsOfUse { id: terms }
+    readonly property string tou: terms.heading + terms.body
+
+    RichBlock {
+        objectName: "richTxt"
+        body: page.tou
+    }
 }
