@@ -5,7 +5,6 @@
 #include "Globals.h"
 #include "Main.h"
 
-#include <QHash>
 #include <QImage>
 #include <algorithm>
 #include <QQuickItem>
@@ -348,15 +347,7 @@ private slots:
         run.screenshot(screens()[index].screen);
     }
 
-    void noPictureOnTwoScreens()
-    {
-        QHash<QString, QString> owner;
-        for (const ScreenContent &c : screens())
-            for (const QString &p : c.pictures) {
-                QVERIFY2(!owner.contains(p), qPrintable(p + " on " + owner.value(p) + " and " + c.screen));
-                owner.insert(p, c.screen);
-            }
-    }
+    void noPictureOnTwoScreens() { checkNoSharedPictures(screens()); }
 
     // Sub-menus stack above the hardware menu, their screens above them; a
     // fresh instance starts unzoomed whatever the last one's zoom was.
