@@ -128,13 +128,16 @@ private slots:
         run.tap(run.find(skin + "Entry"));
         QVERIFY(run.waitIdle(target));
         QCOMPARE(run.stack(), base + QStringList{target});
+        run.pinch(run.find("contentFlick"), 2);
+        QVERIFY(zoomOf(run) > 1.5);
         run.tap(run.find("btnBack"));
         QVERIFY(run.waitIdle(menu));
         QCOMPARE(run.stack(), base);
-        // Again: a new instance, the first one gone.
+        // Again: a new instance, the first one and its zoom gone.
         run.touchTap(run.find(skin + "Entry"));
         QVERIFY(run.waitIdle(target));
         QCOMPARE(run.stack(), base + QStringList{target});
+        QCOMPARE(zoomOf(run), 1.0);
     }
 
     void pressedAndHoveredLooks_data()
@@ -262,14 +265,18 @@ private slots:
     {
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("away");
-        QTest::newRow("hoist screen, terms") << "hoistLeverHoist" << "termsLabel";
-        QTest::newRow("hoist screen, locations") << "hoistQBHandChainHoist" << "locationsLabel";
-        QTest::newRow("wire-rope screen, main menu") << "wrEyeandEye" << "mainMenuLabel";
+        QTest::addColumn<QString>("pushed");
+        QTest::newRow("hoist screen, terms") << "hoistLeverHoist" << "termsLabel" << "Terms";
+        QTest::newRow("hoist screen, locations") << "hoistQBHandChainHoist" << "locationsLabel" << "Locations";
+        QTest::newRow("hoist screen, main menu") << "hoistQDHandChainHoist" << "mainMenuLabel" << "menuMain";
+        QTest::newRow("wire-rope screen, main menu") << "wrEyeandEye" << "mainMenuLabel" << "menuMain";
+        QTest::newRow("wire-rope screen, terms") << "wr6PartBraided" << "termsLabel" << "Terms";
     }
     void zoomedScreenComesBackUnzoomed()
     {
         QFETCH(QString, screen);
         QFETCH(QString, away);
+        QFETCH(QString, pushed);
         AppRun run;
         QVERIFY(run.open(screen));
         const QStringList stack = run.stack();
@@ -277,8 +284,9 @@ private slots:
         run.pinch(run.find("contentFlick"), 2);
         QVERIFY(zoomOf(run) > 1.5);
         run.tap(run.find(away));
-        QVERIFY(run.waitIdle());
-        QVERIFY(run.topName() != screen);
+        QVERIFY(run.waitIdle(pushed));
+        // Pushed on top: the zoomed screen stays beneath it.
+        QCOMPARE(run.stack(), stack + QStringList{pushed});
         run.key(Qt::Key_Back);
         QVERIFY(run.waitIdle(screen));
         QCOMPARE(run.stack(), stack);
