@@ -176,6 +176,27 @@ private slots:
         QCOMPARE(run.stack(), before);
     }
 
+    // The main menu's entries 4 and 5 lead into this section.
+    void mainMenuOpensMenus_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("entry 4") << "btnSynthRoundSlingsEntry" << kRound;
+        QTest::newRow("entry 5") << "btnWebSlingsEntry" << kWeb;
+    }
+    void mainMenuOpensMenus()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, menu);
+        AppRun run;
+        QVERIFY(run.open(QStringLiteral("menuMain")));
+        QQuickItem *button = run.find(entry);
+        if (!button)
+            QSKIP("the main menu has no entries yet");
+        tapEntry(run, button);
+        QVERIFY2(run.waitIdle(menu), qPrintable(run.topName()));
+    }
+
     // Every entry skin: 300 x 45, glyph over the caption, a one-line caption
     // that fits, tab stops "S0 S50" in "over" and "down" only, and the four
     // states, "disabled" drawn exactly as "up".
