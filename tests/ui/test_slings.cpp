@@ -418,7 +418,9 @@ private slots:
         QCOMPARE(paths(layers[1]->childItems().first()), 2);
         QCOMPARE(paths(layers[2]), 17);
         // It is drawn: its badge is not the white page.
+        reveal(run, logo);
         const QImage look = grabItem(run, logo);
+        run.screenshot(QStringLiteral("synthRoundSlings_logo"));
         QVERIFY(!look.isNull());
         QVERIFY(look.pixelColor(look.width() / 2, 3) != QColor(Qt::white));
     }
