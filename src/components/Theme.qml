@@ -40,6 +40,9 @@ QtObject {
     readonly property int blockSpacing: 8
     readonly property int fieldWidth: 110
     readonly property int fieldHeight: 40
+    // Calculators: the unit after a field, the inset of the results box.
+    readonly property int unitWidth: 44
+    readonly property int resultPadding: 10
     readonly property int topBarHeight: 48
     readonly property int bottomBarHeight: 48
     readonly property int footerGap: 24
