@@ -12,7 +12,7 @@ Text {
     wrapMode: Text.Wrap
     textFormat: Text.RichText
     text: "<style>h2 { color: " + Theme.heading + "; font-size: " + Theme.headingSize
-          + "px; font-weight: bold; } li { margin-bottom: 3px; }"
+          + "px; font-weight: bold; } ul { -qt-list-indent: 0; margin-left: 18px; } li { margin-bottom: 3px; }"
           + " th { background-color: " + Theme.navy + "; color: white; } td, th { padding: 3px; }</style>"
           + body
     color: role === "disclaimer" ? Theme.secondaryText : Theme.bodyText
