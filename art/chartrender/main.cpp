@@ -47,8 +47,11 @@ QString displayCell(const QString &cell)
         return QStringLiteral("not stated");
     if (cell == u"REMOVE")
         return QStringLiteral("remove");
-    if (!chart::isFigure(cell))
-        return cell;
+    if (!chart::isFigure(cell)) {
+        // Table keys such as "below_400" read as words on the picture.
+        QString text = cell;
+        return text.replace(u'_', u' ');
+    }
     // Thousands separators in the picture (it is no calculator result).
     QString sign, whole = cell, frac;
     if (whole.startsWith(u'-')) {
