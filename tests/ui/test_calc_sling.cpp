@@ -155,6 +155,19 @@ private slots:
         QCOMPARE(text(run, "minResult"), QString("Minimum weight per leg: 4000 lbs. (2 tons)"));
     }
 
+    // A gloved finger landing just below the 40-unit box still reaches the field.
+    void nearMissFocusesTheField()
+    {
+        AppRun run;
+        QVERIFY(run.open("utilCapacities"));
+        QQuickItem *pounds = run.find("pounds");
+        run.tapAt(pounds->mapToScene(QPointF(pounds->width() / 2, pounds->height() + 3)).toPoint());
+        QVERIFY(pounds->hasActiveFocus());
+        run.type("1000");
+        run.key(Qt::Key_Return);
+        QCOMPARE(text(run, "minResult"), QString("Minimum weight per leg: 1000 lbs. (0.5 tons)"));
+    }
+
     void negativeAndEmptyLoads_data()
     {
         QTest::addColumn<QString>("typed");

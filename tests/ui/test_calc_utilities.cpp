@@ -104,6 +104,9 @@ private slots:
         run.type("90");
         tapOn(run, "load"); // leaving the angle field computes
         QCOMPARE(computations.count(), 1);
+        // The tapped field still takes the focus, its text selected for typing.
+        QVERIFY(run.find("load")->hasActiveFocus());
+        QTRY_COMPARE(run.find("load")->property("selectedText").toString(), QString("1000"));
         QCOMPARE(text(run, "resultLabel"), QString("1414.2"));
     }
 
