@@ -2,6 +2,7 @@
 // chain brand logo, driven as a user would.
 #include "TestMain.h"
 #include "ContentCheck.h"
+#include "SectionChecks.h"
 #include "Main.h"
 
 #include <QQmlComponent>
@@ -23,12 +24,8 @@ const QList<ScreenContent> &chainScreens()
     return screens;
 }
 
-double zoomOf(AppRun &run) { return run.find(QStringLiteral("contentBox"))->property("scaleY").toDouble(); }
-
-QQuickItem *child(QQuickItem *root, const char *name)
-{
-    return root->findChild<QQuickItem *>(QLatin1String(name));
-}
+const QStringList kEntrySkins{"btnChainGrade80and100", "btnChainOtherGradeChain", "btnChainConfigurations",
+                             "btnTorvinChainSlingConfigurations"};
 
 } // namespace
 
@@ -66,100 +63,41 @@ private slots:
         AppRun run;
         QVERIFY(run.open("menuChain"));
         // The entries stand in the menu's order, top to bottom.
-        QList<QQuickItem *> entries;
-        for (const char *s : {"btnChainGrade80and100", "btnChainOtherGradeChain", "btnChainConfigurations",
-                                 "btnTorvinChainSlingConfigurations"})
-            entries << run.find(QString(s) + "Entry");
-        for (int i = 0; i < entries.size(); ++i) {
-            QVERIFY2(entries[i], "entry missing");
-            if (i > 0)
-                QVERIFY(entries[i]->mapToScene({0, 0}).y() > entries[i - 1]->mapToScene({0, 0}).y());
-        }
-        QQuickItem *entry = entries[row - 1];
+        QStringList names;
+        for (const QString &s : kEntrySkins)
+            names << s + "Entry";
+        checkMenuEntries(run, names, true);
+        if (QTest::currentTestFailed())
+            return;
+        QQuickItem *entry = menuEntries(run)[row - 1];
         QCOMPARE(entry->objectName(), skin + "Entry");
-        run.tap(entry);
-        QVERIFY(run.waitIdle(screen));
-        QCOMPARE(run.stack().mid(run.stack().size() - 2), QStringList({"menuChain", screen}));
-        run.tap(run.find("btnBack"));
-        QVERIFY(run.waitIdle("menuChain"));
-        // Again: a fresh instance each time, the first one gone.
-        run.touchTap(run.find(skin + "Entry"));
-        QVERIFY(run.waitIdle(screen));
-        QCOMPARE(run.stack().count(screen), 1);
+        checkEntryRoundTrip(run, entry->objectName(), screen, true);
     }
 
     void pressedEntryLooksPressed_data()
     {
         QTest::addColumn<QString>("skin");
-        for (const char *s : {"btnChainGrade80and100", "btnChainOtherGradeChain", "btnChainConfigurations",
-                              "btnTorvinChainSlingConfigurations"})
-            QTest::newRow(s) << QString(s);
+        for (const QString &s : kEntrySkins)
+            QTest::newRow(qPrintable(s)) << s;
     }
     void pressedEntryLooksPressed()
     {
         QFETCH(QString, skin);
         AppRun run;
         QVERIFY(run.open("menuChain"));
-        QQuickItem *entry = run.find(skin + "Entry");
-        QVERIFY(entry);
-        auto *look = entry->property("skinItem").value<QQuickItem *>();
-        QVERIFY(look);
-        QCOMPARE(look->property("skinWidth").toInt(), 300);
-        QCOMPARE(look->property("skinHeight").toInt(), 45);
-        QCOMPARE(look->property("captionVariant").toString(), QString("fourStopCaption"));
-        QCOMPARE(look->property("glyphVariant").toString(), QString("glyphOverCaption"));
-        QQuickItem *bg = child(look, "background"), *overlay = child(look, "overlay"),
-                   *caption = child(look, "caption"), *glyph = child(look, "glyph0");
-        QVERIFY(bg && overlay && caption && glyph);
-        QVERIFY(!look->property("caption").toString().isEmpty());
-        const QColor upFill = bg->property("color").value<QColor>();
-        const QColor upCaption = caption->property("color").value<QColor>();
-        const QColor upGlyph = glyph->property("fillColor").value<QColor>();
-        const QColor yellow(0xFF, 0xFF, 0x66);
-        QVERIFY(upCaption != yellow && upGlyph != yellow);
-        QVERIFY(overlay->isVisible());
-        QCOMPARE(caption->property("tabStops").toString(), QString());
-
-        run.press(entry);
-        QCOMPARE(look->property("skinState").toString(), QString("down"));
-        QCOMPARE(bg->property("color").value<QColor>(), look->property("pressedFill").value<QColor>());
-        QVERIFY(bg->property("color").value<QColor>() != upFill);
-        QVERIFY(!overlay->isVisible());
-        QCOMPARE(caption->property("color").value<QColor>(), yellow);
-        QCOMPARE(glyph->property("fillColor").value<QColor>(), yellow);
-        QCOMPARE(caption->property("tabStops").toString(), QString("S0 S50 S100 S150"));
-
-        // Let go away from the entry: nothing opens, the "up" look returns.
-        run.release(run.find("themeBottom"));
-        QTest::qWait(30);
-        QCOMPARE(run.topName(), QString("menuChain"));
-        QCOMPARE(look->property("skinState").toString(), QString("up"));
-        QCOMPARE(bg->property("color").value<QColor>(), upFill);
-        QVERIFY(overlay->isVisible());
-        QCOMPARE(caption->property("color").value<QColor>(), upCaption);
-        QCOMPARE(glyph->property("fillColor").value<QColor>(), upGlyph);
-        QCOMPARE(caption->property("tabStops").toString(), QString());
+        checkSkinStates(run, run.find(skin + "Entry"), {"fourStopCaption", "glyphOverCaption", 1, {0, 50, 100, 150}});
     }
 
     void pinchZoomsScreensNotMenu()
     {
         AppRun run;
         QVERIFY(run.open("menuChain"));
-        run.pinch(run.find("contentFlick"), 2);
-        QCOMPARE(zoomOf(run), 1.0);
-        QCOMPARE(run.find("contentBox")->property("scaleX").toDouble(), 1.0);
-
+        checkPinchInert(run);
         for (const ScreenContent &c : chainScreens()) {
             QVERIFY(run.open(c.screen));
-            run.pinch(run.find("contentFlick"), 1.6);
-            const double s = zoomOf(run);
-            QVERIFY2(s > 1.25 && s < 1.8, qPrintable(c.screen + QString(": zoom %1").arg(s)));
-            QCOMPARE(run.find("contentBox")->property("scaleX").toDouble(), s);
-            QCOMPARE(run.find("themeTop")->scale(), 1.0);
-            // Pinching in past the starting size snaps back to 1.
-            run.pinch(run.find("contentFlick"), 0.4);
-            QCOMPARE(zoomOf(run), 1.0);
-            QCOMPARE(run.find("contentBox")->property("scaleX").toDouble(), 1.0);
+            checkPinchZooms(run);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(c.screen));
         }
     }
 
@@ -179,7 +117,7 @@ private slots:
         run.tap(run.find("btnTorvinChainSlingConfigurationsEntry"));
         QVERIFY(run.waitIdle("chainTorvinChainSlingConfigurations"));
         run.pinch(run.find("contentFlick"), 2);
-        QVERIFY(zoomOf(run) > 1.5);
+        QVERIFY(contentZoom(run) > 1.5);
         if (leaveBy == "back") {
             run.tap(run.find("btnBack"));
             QVERIFY(run.waitIdle("menuChain"));
@@ -191,16 +129,11 @@ private slots:
             run.key(Qt::Key_Back);
         }
         QVERIFY(run.waitIdle("chainTorvinChainSlingConfigurations"));
-        QCOMPARE(zoomOf(run), 1.0);
+        QCOMPARE(contentZoom(run), 1.0);
         QCOMPARE(run.find("contentFlick")->property("contentY").toDouble(), 0.0);
     }
 
-    void everyScreenShowsItsContent_data()
-    {
-        QTest::addColumn<int>("index");
-        for (int i = 0; i < chainScreens().size(); ++i)
-            QTest::newRow(qPrintable(chainScreens()[i].screen)) << i;
-    }
+    void everyScreenShowsItsContent_data() { addScreenRows(chainScreens()); }
     void everyScreenShowsItsContent()
     {
         QFETCH(int, index);
@@ -225,9 +158,9 @@ private slots:
     {
         AppRun run;
         QVERIFY(run.open("chainGrade80and100"));
-        for (int i = 0; i < 8 && zoomOf(run) < 1.9; ++i)
+        for (int i = 0; i < 8 && contentZoom(run) < 1.9; ++i)
             run.pinch(run.find("contentFlick"), 1.2);
-        QVERIFY2(zoomOf(run) >= 1.9 && zoomOf(run) < 2.5, qPrintable(QString::number(zoomOf(run))));
+        QVERIFY2(contentZoom(run) >= 1.9 && contentZoom(run) < 2.5, qPrintable(QString::number(contentZoom(run))));
         // Bring the chart's table into view, as a user would by scrolling.
         auto *flick = run.find("contentFlick");
         auto *chart = pictures(run.top()).value(0);

@@ -1,12 +1,12 @@
 // The rigging-hardware section: the hardware menu, its shackle and sling-hook
 // sub-menus, their entry skins, and the hardware reference screens.
 #include "ContentCheck.h"
+#include "SectionChecks.h"
 #include "TestMain.h"
-#include "Globals.h"
 #include "Main.h"
 
-#include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <QQuickItem>
 
 using namespace testsupport;
@@ -18,11 +18,7 @@ const QString kShackles = QStringLiteral("menuRiggingShackles");
 const QString kSlingHooks = QStringLiteral("menuRiggingSlingHooks");
 
 // Every entry of the three menus, each menu's entries top first.
-struct Entry {
-    QString menu;
-    QString skin;
-    QString target;
-};
+using Entry = EntryRow;
 
 const QList<Entry> &allEntries()
 {
@@ -62,19 +58,6 @@ QList<Entry> entriesOfMenu(const QString &menu)
     return out;
 }
 
-// The menu entries of the top screen's column, top first.
-QList<QQuickItem *> entriesOf(AppRun &run)
-{
-    QList<QQuickItem *> out;
-    QQuickItem *box = run.find(QStringLiteral("contentBox"));
-    if (!box)
-        return out;
-    for (QQuickItem *k : box->childItems())
-        if (k->objectName().endsWith(QLatin1String("Entry")))
-            out << k;
-    return out;
-}
-
 // Scrolls the top screen's column, as a finger would, until `item` stands
 // clear of both bars.
 void scrollIntoView(AppRun &run, QQuickItem *item)
@@ -83,13 +66,9 @@ void scrollIntoView(AppRun &run, QQuickItem *item)
     auto *content = flick->property("contentItem").value<QQuickItem *>();
     const double y = item->mapToItem(content, QPointF(0, 0)).y();
     const double maxY = std::max(0.0, flick->property("contentHeight").toDouble() - flick->height());
-    flick->setProperty("contentY", std::clamp(y - (flick->height() - item->height()) / 2, 0.0, maxY));
+    // Whole pixels, where a press settles the flick anyway.
+    flick->setProperty("contentY", std::floor(std::clamp(y - (flick->height() - item->height()) / 2, 0.0, maxY)));
     QTest::qWait(20);
-}
-
-QRect sceneRect(QQuickItem *item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
 }
 
 // Every hardware screen with its texts in reading order and its pictures.
@@ -199,8 +178,6 @@ const QList<ScreenContent> &screens()
     return all;
 }
 
-double contentScale(AppRun &run) { return run.find(QStringLiteral("contentBox"))->property("scaleY").toDouble(); }
-
 } // namespace
 
 class TestHardware : public QObject
@@ -212,19 +189,7 @@ private slots:
 
     // Entry k of each menu wears the skin of its row and opens the screen of
     // its row; back returns to the menu.
-    void entryOpensItsScreen_data()
-    {
-        QTest::addColumn<QString>("menu");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("skin");
-        QTest::addColumn<QString>("target");
-        for (const QString &menu : {kHardware, kShackles, kSlingHooks}) {
-            const QList<Entry> entries = entriesOfMenu(menu);
-            for (int i = 0; i < entries.size(); ++i)
-                QTest::addRow("%s %d %s", qPrintable(menu), i + 1, qPrintable(entries[i].target))
-                    << menu << i << entries[i].skin << entries[i].target;
-        }
-    }
+    void entryOpensItsScreen_data() { addEntryRows(allEntries()); }
     void entryOpensItsScreen()
     {
         QFETCH(QString, menu);
@@ -235,26 +200,17 @@ private slots:
             QSKIP("the clip screens are not built yet");
         AppRun run;
         QVERIFY(run.open(menu));
-        const QList<QQuickItem *> entries = entriesOf(run);
+        QCOMPARE(run.stack(), QStringList({"Home", menu}));
+        const QList<QQuickItem *> entries = menuEntries(run);
         QCOMPARE(entries.size(), entriesOfMenu(menu).size());
         QCOMPARE(entries[index]->objectName(), skin + "Entry");
-        scrollIntoView(run, entries[index]);
-        run.tap(entries[index]);
-        QVERIFY2(run.waitIdle(target), qPrintable(run.topName()));
-        QCOMPARE(run.stack(), QStringList({"Home", menu, target}));
-        run.tap(run.find(QStringLiteral("btnBack")));
-        QVERIFY(run.waitIdle(menu));
+        // The sub-menus ignore a pinch; the screens take it.
+        checkEntryRoundTrip(run, skin + "Entry", target, !target.startsWith(QLatin1String("menu")));
     }
 
     // Every entry skin: 300 x 45, glyph drawn under the caption, no tab stops
     // in any state, one line of caption that fits, and the four states.
-    void skinStates_data()
-    {
-        QTest::addColumn<QString>("menu");
-        QTest::addColumn<QString>("skin");
-        for (const Entry &e : allEntries())
-            QTest::newRow(qPrintable(e.skin)) << e.menu << e.skin;
-    }
+    void skinStates_data() { addEntryRows(allEntries()); }
     void skinStates()
     {
         QFETCH(QString, menu);
@@ -264,73 +220,10 @@ private slots:
         QQuickItem *entry = run.find(skin + "Entry");
         QVERIFY(entry);
         scrollIntoView(run, entry);
-        QQuickItem *s = entry->property("skinItem").value<QQuickItem *>();
-        QVERIFY(s);
-        QCOMPARE(s->width(), 300.0);
-        QCOMPARE(s->height(), 45.0);
-        QCOMPARE(s->property("glyphVariant").toString(), QString("glyphUnderCaption"));
-        QCOMPARE(s->property("captionVariant").toString(), QString("plainCaption"));
-        QQuickItem *background = run.find("background", s);
-        QQuickItem *overlay = run.find("overlay", s);
-        QQuickItem *caption = run.find("caption", s);
-        QQuickItem *glyph = run.find("glyph0", s);
-        QVERIFY(background && overlay && caption && glyph);
-        QVERIFY2(run.find("glyph", s)->z() < caption->z(), "the caption must lie over the glyph");
-        QVERIFY2(caption->implicitWidth() <= caption->width(),
-                 qPrintable(QString("caption %1 wider than its room").arg(caption->implicitWidth())));
-        QVERIFY2(caption->implicitHeight() < 30, "the caption must stay on one line");
-
-        const QColor upFill = background->property("color").value<QColor>();
-        const QColor upCaption = caption->property("color").value<QColor>();
-        const QColor upGlyph = glyph->property("fillColor").value<QColor>();
-        const QColor highlight("#FFFF66");
-        QVERIFY(upCaption != highlight && upGlyph != highlight);
-        QVERIFY(overlay->isVisible());
-        auto noTabs = [&] { return caption->property("appliedTabPositions").value<QList<qreal>>().isEmpty(); };
-        QVERIFY(noTabs());
-
-        run.hover(entry);
-        QTRY_COMPARE_WITH_TIMEOUT(s->property("skinState").toString(), QString("over"), 1000);
-        QVERIFY(overlay->isVisible());
-        QCOMPARE(background->property("color").value<QColor>(), upFill);
-        QCOMPARE(caption->property("color").value<QColor>(), highlight);
-        QCOMPARE(glyph->property("fillColor").value<QColor>(), highlight);
-        QVERIFY(noTabs());
-
-        run.press(entry);
-        QTRY_COMPARE_WITH_TIMEOUT(s->property("skinState").toString(), QString("down"), 1000);
-        QVERIFY(!overlay->isVisible());
-        QCOMPARE(background->property("color").value<QColor>(), s->property("pressedFill").value<QColor>());
-        QVERIFY(s->property("pressedFill").value<QColor>() != upFill);
-        QCOMPARE(caption->property("color").value<QColor>(), highlight);
-        QCOMPARE(glyph->property("fillColor").value<QColor>(), highlight);
-        QVERIFY(noTabs());
-
-        // Slid sideways off the entry and released (no push, no scroll): back
-        // to "up" with its own colours.
-        const QPoint off(2, run.centre(entry).y());
-        QTest::mouseMove(run.window(), off);
-        QTest::mouseRelease(run.window(), Qt::LeftButton, Qt::NoModifier, off);
-        QTRY_COMPARE_WITH_TIMEOUT(s->property("skinState").toString(), QString("up"), 1000);
-        QCOMPARE(run.topName(), menu);
-        QCOMPARE(background->property("color").value<QColor>(), upFill);
-        QCOMPARE(caption->property("color").value<QColor>(), upCaption);
-        QVERIFY(overlay->isVisible());
-
-        QTest::qWait(20);
-        const QRect area = sceneRect(s);
-        const QImage upLook = run.grab().copy(area);
-        entry->setEnabled(false);
-        QTRY_COMPARE_WITH_TIMEOUT(s->property("skinState").toString(), QString("disabled"), 1000);
-        QCOMPARE(run.grab().copy(area), upLook);
+        checkSkinStates(run, entry, {"plainCaption", "glyphUnderCaption", 1, {}});
     }
 
-    void screenShowsItsContent_data()
-    {
-        QTest::addColumn<int>("index");
-        for (int i = 0; i < screens().size(); ++i)
-            QTest::newRow(qPrintable(screens()[i].screen)) << i;
-    }
+    void screenShowsItsContent_data() { addScreenRows(screens()); }
     void screenShowsItsContent()
     {
         QFETCH(int, index);
@@ -376,20 +269,17 @@ private slots:
         run.tap(run.find(entrySkin + "Entry"));
         QVERIFY(run.waitIdle(screen));
         QCOMPARE(run.stack(), QStringList({"Home", kHardware, subMenu, screen}));
-        run.pinch(run.find(QStringLiteral("contentFlick")), 1.6);
-        QVERIFY2(contentScale(run) > 1.3, qPrintable(QString::number(contentScale(run))));
-        QCOMPARE(run.find(QStringLiteral("contentBox"))->property("scaleX").toDouble(), contentScale(run));
-        QCOMPARE(run.find(QStringLiteral("themeTop"))->scale(), 1.0);
-        run.pinch(run.find(QStringLiteral("contentFlick")), 0.4);
-        QCOMPARE(contentScale(run), 1.0);
+        checkPinchZooms(run);
+        if (QTest::currentTestFailed())
+            return;
         run.pinch(run.find(QStringLiteral("contentFlick")), 2.0);
-        QVERIFY(contentScale(run) > 1.5);
+        QVERIFY(contentZoom(run) > 1.5);
         run.screenshot(screen + "_zoom2");
         run.tap(run.find(QStringLiteral("btnBack")));
         QVERIFY(run.waitIdle(subMenu));
         run.tap(run.find(entrySkin + "Entry"));
         QVERIFY(run.waitIdle(screen));
-        QCOMPARE(contentScale(run), 1.0);
+        QCOMPARE(contentZoom(run), 1.0);
         run.tap(run.find(QStringLiteral("btnBack")));
         QVERIFY(run.waitIdle(subMenu));
         run.tap(run.find(QStringLiteral("btnBack")));
@@ -410,10 +300,7 @@ private slots:
         QFETCH(QString, menu);
         AppRun run;
         QVERIFY(run.open(menu));
-        run.pinch(run.find(QStringLiteral("contentFlick")), 1.8);
-        QCOMPARE(contentScale(run), 1.0);
-        QCOMPARE(run.find(QStringLiteral("contentBox"))->property("scaleX").toDouble(), 1.0);
-        QCOMPARE(run.top()->scale(), Globals::scaleAmt());
+        checkPinchInert(run);
         QCOMPARE(run.top()->property("title").toString(),
                  menu == kHardware ? QString("Rigging Hardware") : menu == kShackles ? QString("Shackles") : QString("Sling Hooks"));
     }
@@ -423,12 +310,7 @@ private slots:
     {
         AppRun run({QSize(320, 480), 160});
         QVERIFY(run.open(kHardware));
-        QQuickItem *flick = run.find(QStringLiteral("contentFlick"));
-        QQuickItem *last = entriesOf(run).last();
-        QVERIFY(flick->property("contentHeight").toDouble() > flick->height());
-        flick->setProperty("contentY", flick->property("contentHeight").toDouble() - flick->height());
-        const QRectF r = last->mapRectToItem(flick, QRectF(0, 0, last->width(), last->height()));
-        QVERIFY2(r.top() >= 0 && r.bottom() <= flick->height() + 0.5, "last entry not reachable");
+        QVERIFY(scrollToLastEntry(run));
         run.screenshot("menuRiggingHardware_scrolledToEnd");
     }
 

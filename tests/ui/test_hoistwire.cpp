@@ -3,6 +3,7 @@
 // the hoist brand's logo.
 #include "TestMain.h"
 #include "ContentCheck.h"
+#include "SectionChecks.h"
 #include "Main.h"
 
 #include <QQmlComponent>
@@ -12,13 +13,7 @@ using namespace testsupport;
 
 namespace {
 
-struct Entry {
-    const char *menu;
-    const char *skin;
-    const char *target;
-};
-
-const Entry entries[] = {
+const QList<EntryRow> entries{
     {"menuHoists", "btnHoistLeverHoist", "hoistLeverHoist"},
     {"menuHoists", "btnHoistLeverPuller", "hoistLeverPuller"},
     {"menuHoists", "btnHoistQBHandChainHoist", "hoistQBHandChainHoist"},
@@ -63,10 +58,6 @@ QList<ScreenContent> screens()
     };
 }
 
-double zoomOf(AppRun &run) { return run.find("contentBox")->property("scaleY").toDouble(); }
-
-QColor colourOf(QObject *o, const char *prop) { return o->property(prop).value<QColor>(); }
-
 } // namespace
 
 class TestHoistWire : public QObject
@@ -81,8 +72,8 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("skins");
         QMap<QString, QStringList> byMenu;
-        for (const Entry &e : entries)
-            byMenu[e.menu] << QString(e.skin) + "Entry";
+        for (const EntryRow &e : entries)
+            byMenu[e.menu] << e.skin + "Entry";
         for (auto it = byMenu.cbegin(); it != byMenu.cend(); ++it)
             QTest::newRow(qPrintable(it.key())) << it.key() << it.value();
     }
@@ -92,31 +83,12 @@ private slots:
         QFETCH(QStringList, skins);
         AppRun run;
         QVERIFY(run.open(menu));
-        QStringList shown;
-        double lastY = -1;
-        for (QQuickItem *child : run.find("contentBox")->childItems()) {
-            if (!child->objectName().endsWith("Entry"))
-                continue;
-            shown << child->objectName();
-            // A column top to bottom, each entry fully inside the window so a thumb reaches it.
-            const QPointF bottom = child->mapToScene(QPointF(0, child->height()));
-            QVERIFY(child->mapToScene(QPointF(0, 0)).y() > lastY);
-            QVERIFY2(bottom.y() <= run.window()->height(), qPrintable(child->objectName()));
-            QVERIFY(child->height() >= 48);
-            lastY = child->mapToScene(QPointF(0, 0)).y();
-        }
-        QCOMPARE(shown, skins);
+        // A column top to bottom, each entry fully inside the window so a thumb reaches it.
+        checkMenuEntries(run, skins, true);
         run.screenshot(menu);
     }
 
-    void entryOpensItsScreenAndBackReturns_data()
-    {
-        QTest::addColumn<QString>("menu");
-        QTest::addColumn<QString>("skin");
-        QTest::addColumn<QString>("target");
-        for (const Entry &e : entries)
-            QTest::newRow(e.target) << QString(e.menu) << QString(e.skin) << QString(e.target);
-    }
+    void entryOpensItsScreenAndBackReturns_data() { addEntryRows(entries); }
     void entryOpensItsScreenAndBackReturns()
     {
         QFETCH(QString, menu);
@@ -124,101 +96,21 @@ private slots:
         QFETCH(QString, target);
         AppRun run;
         QVERIFY(run.open(menu));
-        const QStringList base = run.stack();
-        run.tap(run.find(skin + "Entry"));
-        QVERIFY(run.waitIdle(target));
-        QCOMPARE(run.stack(), base + QStringList{target});
-        run.pinch(run.find("contentFlick"), 2);
-        QVERIFY(zoomOf(run) > 1.5);
-        run.tap(run.find("btnBack"));
-        QVERIFY(run.waitIdle(menu));
-        QCOMPARE(run.stack(), base);
-        // Again: a new instance, the first one and its zoom gone.
-        run.touchTap(run.find(skin + "Entry"));
-        QVERIFY(run.waitIdle(target));
-        QCOMPARE(run.stack(), base + QStringList{target});
-        QCOMPARE(zoomOf(run), 1.0);
+        checkEntryRoundTrip(run, skin + "Entry", target, true);
     }
 
-    void pressedAndHoveredLooks_data()
-    {
-        QTest::addColumn<QString>("menu");
-        QTest::addColumn<QString>("skin");
-        for (const Entry &e : entries)
-            QTest::newRow(e.skin) << QString(e.menu) << QString(e.skin);
-    }
+    void pressedAndHoveredLooks_data() { addEntryRows(entries); }
     void pressedAndHoveredLooks()
     {
         QFETCH(QString, menu);
         QFETCH(QString, skin);
+        // Wire-rope skins: a nine-shape glyph over a two-stop caption.
         const bool wire = menu == "menuWireRope";
-        const QColor highlight("#FFFF66");
         AppRun run;
         QVERIFY(run.open(menu));
-        QQuickItem *entry = run.find(skin + "Entry");
-        QQuickItem *look = entry->property("skinItem").value<QQuickItem *>();
-        QVERIFY(look);
-        QQuickItem *background = run.find("background", look);
-        QQuickItem *overlay = run.find("overlay", look);
-        QQuickItem *caption = run.find("caption", look);
-        // The glyph's separately filled shapes that draw something.
-        QList<QQuickItem *> glyphs;
-        for (int k = 0; QQuickItem *g = run.find("glyph" + QString::number(k), look); ++k)
-            if (g->isVisible())
-                glyphs << g;
-        QCOMPARE(glyphs.size(), wire ? 9 : 1);
-        QCOMPARE(look->property("captionVariant").toString(), wire ? "twoStopCaption" : "plainCaption");
-        QCOMPARE(look->property("glyphVariant").toString(), wire ? "multiShapeGlyph" : "glyphOverCaption");
-        QCOMPARE(look->width(), 300.0);
-        QCOMPARE(look->height(), 45.0);
-        QVERIFY(!look->property("caption").toString().isEmpty());
-
-        const QColor ownFill = colourOf(background, "color");
-        const QColor ownCaption = colourOf(caption, "color");
-        QList<QColor> ownGlyphs;
-        for (QQuickItem *g : glyphs) {
-            ownGlyphs << colourOf(g, "fillColor");
-            QVERIFY(ownGlyphs.last() != highlight);
-        }
-        QVERIFY(ownCaption != highlight);
-        QVERIFY(overlay->isVisible());
-        // Glyph over the caption in every one of these skins.
-        QVERIFY(run.find("glyph", look)->z() > caption->z());
-
-        run.press(entry);
-        QCOMPARE(look->property("skinState").toString(), "down");
-        QVERIFY(colourOf(background, "color") != ownFill);
-        QCOMPARE(colourOf(background, "color"), colourOf(look, "pressedFill"));
-        QVERIFY(!overlay->isVisible());
-        QCOMPARE(colourOf(caption, "color"), highlight);
-        for (QQuickItem *g : glyphs)
-            QCOMPARE(colourOf(g, "fillColor"), highlight);
-        QCOMPARE(caption->property("tabStops").toString(), wire ? "S0 S50" : "");
-        run.screenshot(skin + "Down");
-
-        // Released away from the entry: no push, the "up" look again.
-        QQuickItem *elsewhere = run.find("themeBottom");
-        QTest::mouseMove(run.window(), run.centre(elsewhere));
-        QTest::mouseRelease(run.window(), Qt::LeftButton, {}, run.centre(elsewhere));
-        QTest::qWait(20);
-        QCOMPARE(run.topName(), menu);
-        QCOMPARE(look->property("skinState").toString(), "up");
-        QCOMPARE(colourOf(background, "color"), ownFill);
-        QVERIFY(overlay->isVisible());
-        QCOMPARE(colourOf(caption, "color"), ownCaption);
-        for (int k = 0; k < glyphs.size(); ++k)
-            QCOMPARE(colourOf(glyphs[k], "fillColor"), ownGlyphs[k]);
-        QCOMPARE(caption->property("tabStops").toString(), "");
-
-        // Hovered: own background and overlay, highlighted caption and glyph.
-        run.hover(entry);
-        QCOMPARE(look->property("skinState").toString(), "over");
-        QCOMPARE(colourOf(background, "color"), ownFill);
-        QVERIFY(overlay->isVisible());
-        QCOMPARE(colourOf(caption, "color"), highlight);
-        for (QQuickItem *g : glyphs)
-            QCOMPARE(colourOf(g, "fillColor"), highlight);
-        QCOMPARE(caption->property("tabStops").toString(), wire ? "S0 S50" : "");
+        checkSkinStates(run, run.find(skin + "Entry"),
+                        {wire ? "twoStopCaption" : "plainCaption", wire ? "multiShapeGlyph" : "glyphOverCaption",
+                         wire ? 9 : 1, wire ? QList<qreal>{0, 50} : QList<qreal>{}, skin + "Down"});
     }
 
     void pinchZoomsScreensButNotMenus_data()
@@ -238,27 +130,10 @@ private slots:
         QFETCH(bool, zooms);
         AppRun run;
         QVERIFY(run.open(screen));
-        QQuickItem *flick = run.find("contentFlick");
-        const double frame = run.top()->scale();
-        run.pinch(flick, 1.6);
-        if (zooms) {
-            const double s = zoomOf(run);
-            QVERIFY2(s > 1.3 && s < 1.9, qPrintable(QString::number(s)));
-            QCOMPARE(run.find("contentBox")->property("scaleX").toDouble(), s);
-            // No upper bound: a second spread zooms further.
-            run.pinch(flick, 1.6);
-            QVERIFY2(zoomOf(run) > s * 1.3, qPrintable(QString::number(zoomOf(run))));
-            run.screenshot(screen + "Zoomed");
-        } else {
-            QCOMPARE(zoomOf(run), 1.0);
-        }
-        // The bars and the screen's own scale never move.
-        QCOMPARE(run.top()->scale(), frame);
-        QCOMPARE(run.find("themeTop")->scale(), 1.0);
-        // Pinching in past the start size leaves it at its start size.
-        run.pinch(flick, 0.2);
-        QCOMPARE(zoomOf(run), 1.0);
-        QCOMPARE(run.find("contentBox")->property("scaleX").toDouble(), 1.0);
+        if (zooms)
+            checkPinchZooms(run, screen + "Zoomed");
+        else
+            checkPinchInert(run);
     }
 
     void zoomedScreenComesBackUnzoomed_data()
@@ -282,7 +157,7 @@ private slots:
         const QStringList stack = run.stack();
         const QString text1 = run.top()->property(screen.startsWith("hoist") ? "text1a" : "txt1").toString();
         run.pinch(run.find("contentFlick"), 2);
-        QVERIFY(zoomOf(run) > 1.5);
+        QVERIFY(contentZoom(run) > 1.5);
         run.tap(run.find(away));
         QVERIFY(run.waitIdle(pushed));
         // Pushed on top: the zoomed screen stays beneath it.
@@ -290,18 +165,12 @@ private slots:
         run.key(Qt::Key_Back);
         QVERIFY(run.waitIdle(screen));
         QCOMPARE(run.stack(), stack);
-        QCOMPARE(zoomOf(run), 1.0);
+        QCOMPARE(contentZoom(run), 1.0);
         QCOMPARE(run.find("contentFlick")->property("contentY").toDouble(), 0.0);
         QCOMPARE(run.top()->property(screen.startsWith("hoist") ? "text1a" : "txt1").toString(), text1);
     }
 
-    void screenShowsItsTextsAndPictures_data()
-    {
-        QTest::addColumn<int>("index");
-        const QList<ScreenContent> all = screens();
-        for (int i = 0; i < all.size(); ++i)
-            QTest::newRow(qPrintable(all[i].screen)) << i;
-    }
+    void screenShowsItsTextsAndPictures_data() { addScreenRows(screens()); }
     void screenShowsItsTextsAndPictures()
     {
         QFETCH(int, index);

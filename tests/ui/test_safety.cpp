@@ -2,10 +2,10 @@
 // entry skins, and every screen they open, driven as a user drives them.
 #include "TestMain.h"
 #include "ContentCheck.h"
+#include "SectionChecks.h"
 #include "Main.h"
 
 #include <QDirIterator>
-#include <QImage>
 #include <QQuickItem>
 
 using namespace testsupport;
@@ -116,24 +116,14 @@ const QList<Entry> kInspEntries{
     {"btnInspWireRope", "inspectionWireRope"},
 };
 
-// The menu entries of the top screen, top to bottom.
-QList<QQuickItem *> entriesOf(AppRun &run)
+QList<EntryRow> allEntries()
 {
-    QList<QQuickItem *> out;
-    QQuickItem *box = run.find(QStringLiteral("contentBox"), run.top());
-    if (!box)
-        return out;
-    for (QQuickItem *k : box->childItems())
-        if (k->objectName().endsWith(QLatin1String("Entry")))
-            out << k;
-    std::sort(out.begin(), out.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
-    return out;
-}
-
-QImage grabArea(AppRun &run, const QRect &area)
-{
-    QTest::qWait(30);
-    return run.grab().copy(area);
+    QList<EntryRow> rows;
+    for (const Entry &e : kOpEntries)
+        rows << EntryRow{"menuOperatingPracticesLoadControl", e.skin, e.target};
+    for (const Entry &e : kInspEntries)
+        rows << EntryRow{"menuInspectionCriteria", e.skin, e.target};
+    return rows;
 }
 
 } // namespace
@@ -163,51 +153,29 @@ private slots:
         QFETCH(QStringList, skins);
         AppRun run;
         QVERIFY(run.open(menu));
-        QStringList shown;
-        for (QQuickItem *e : entriesOf(run)) {
-            shown << e->objectName();
-            // A gloved finger fits, and the whole entry is on screen to be tapped.
-            QVERIFY(e->height() >= 48);
-            QVERIFY(e->mapToScene(QPointF(0, e->height())).y() <= run.window()->height());
-        }
-        QCOMPARE(shown, skins);
-        // The menu's title is never displayed.
-        const QString title = run.top()->property("title").toString();
-        QVERIFY(!title.isEmpty());
-        for (QQuickItem *t : run.findAll(QStringLiteral("caption")))
-            QVERIFY(t->property("text").toString() != title);
+        // A gloved finger fits, and the whole entry is on screen to be tapped.
+        checkMenuEntries(run, skins, true);
+        checkMenuTitleHidden(run);
     }
 
     void entryOpensItsScreenAndBackReturns_data()
     {
-        QTest::addColumn<QString>("menu");
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("target");
-        const QStringList built = Main::screenNames();
-        auto rows = [&](const char *menu, const QList<Entry> &list) {
-            for (const Entry &e : list)
-                if (built.contains(QLatin1String(e.target)))
-                    QTest::newRow(e.target) << menu << QString::fromLatin1(e.skin) + "Entry" << e.target;
-        };
-        rows("menuOperatingPracticesLoadControl", kOpEntries);
-        rows("menuInspectionCriteria", kInspEntries);
+        QList<EntryRow> built;
+        for (const EntryRow &e : allEntries())
+            if (Main::screenNames().contains(e.target))
+                built << e;
+        addEntryRows(built);
     }
     void entryOpensItsScreenAndBackReturns()
     {
         QFETCH(QString, menu);
-        QFETCH(QString, entry);
+        QFETCH(QString, skin);
         QFETCH(QString, target);
         AppRun run;
         QVERIFY(run.open("menuMain"));
         QVERIFY(run.open(menu));
-        QQuickItem *button = run.find(entry);
-        QVERIFY(button);
-        run.tap(button);
-        QVERIFY(run.waitIdle(target));
-        QCOMPARE(run.stack(), QStringList({"Home", "menuMain", menu, target}));
-        run.tap(run.find("btnBack"));
-        QVERIFY(run.waitIdle(menu));
         QCOMPARE(run.stack(), QStringList({"Home", "menuMain", menu}));
+        checkEntryRoundTrip(run, skin + "Entry", target, true);
     }
 
     // The hardware menu opens the same two clip screens; back leads to whichever menu opened them.
@@ -271,104 +239,33 @@ private slots:
         AppRun run;
         QVERIFY(run.open("menuMain"));
         QVERIFY(run.open(screen));
-        QQuickItem *box = run.find("contentBox");
-        run.pinch(run.find("contentFlick"), 1.6);
-        const double s = box->property("scaleY").toDouble();
-        QCOMPARE(box->property("scaleX").toDouble(), s);
         if (!zooms) {
-            QCOMPARE(s, 1.0);
+            checkPinchInert(run);
             return;
         }
-        QVERIFY2(s > 1.35 && s < 1.85, qPrintable(QString::number(s)));
-        // No upper bound: a second spread goes on from there.
-        run.pinch(run.find("contentFlick"), 1.5);
-        QVERIFY(box->property("scaleY").toDouble() > s * 1.3);
-        // Pinching in below natural size snaps back to 1.
-        run.pinch(run.find("contentFlick"), 0.2);
-        QCOMPARE(box->property("scaleY").toDouble(), 1.0);
-        QCOMPARE(box->property("scaleX").toDouble(), 1.0);
+        checkPinchZooms(run);
+        if (QTest::currentTestFailed())
+            return;
         // A zoom lives only as long as its screen.
         run.pinch(run.find("contentFlick"), 1.6);
-        QVERIFY(run.find("contentBox")->property("scaleY").toDouble() > 1.3);
+        QVERIFY(contentZoom(run) > 1.3);
         run.tap(run.find("btnBack"));
         QVERIFY(run.waitIdle("menuMain"));
         QVERIFY(run.open(screen));
-        QCOMPARE(run.find("contentBox")->property("scaleY").toDouble(), 1.0);
+        QCOMPARE(contentZoom(run), 1.0);
     }
 
-    void skinStates_data()
-    {
-        QTest::addColumn<QString>("menu");
-        QTest::addColumn<QString>("skin");
-        for (const Entry &e : kOpEntries)
-            QTest::newRow(e.skin) << "menuOperatingPracticesLoadControl" << QString::fromLatin1(e.skin);
-        for (const Entry &e : kInspEntries)
-            QTest::newRow(e.skin) << "menuInspectionCriteria" << QString::fromLatin1(e.skin);
-    }
+    void skinStates_data() { addEntryRows(allEntries()); }
     void skinStates()
     {
         QFETCH(QString, menu);
         QFETCH(QString, skin);
         AppRun run;
         QVERIFY(run.open(menu));
-        QQuickItem *entry = run.find(skin + "Entry");
-        QVERIFY(entry);
-        QQuickItem *item = entry->property("skinItem").value<QQuickItem *>();
-        QVERIFY(item);
-        QCOMPARE(item->width(), 300.0);
-        QCOMPARE(item->height(), 45.0);
-        QCOMPARE(item->property("captionVariant").toString(), QString("plainCaption"));
-        QCOMPARE(item->property("glyphVariant").toString(), QString("glyphOverCaption"));
-        QVERIFY(!item->property("caption").toString().isEmpty());
-        QQuickItem *background = run.find("background", item);
-        QQuickItem *overlay = run.find("overlay", item);
-        QQuickItem *caption = run.find("caption", item);
-        QQuickItem *glyph = run.find("glyph0", item);
-        QVERIFY(background && overlay && caption && glyph);
-        // The glyph is drawn over the caption.
-        QVERIFY(run.find("glyph", item)->z() > caption->z());
-        const QColor upFill = background->property("color").value<QColor>();
-        const QColor upCaption = caption->property("color").value<QColor>();
-        const QColor upGlyph = glyph->property("fillColor").value<QColor>();
-        QVERIFY(upCaption != QColor("#FFFF66") && upGlyph != QColor("#FFFF66"));
-
-        run.press(entry);
-        QTest::qWait(30);
-        QVERIFY(!overlay->isVisible());
-        QVERIFY(background->property("color").value<QColor>() != upFill);
-        QCOMPARE(caption->property("color").value<QColor>(), QColor("#FFFF66"));
-        QCOMPARE(glyph->property("fillColor").value<QColor>(), QColor("#FFFF66"));
-        // Released off the entry: nothing is pushed and the look comes back.
-        QTest::mouseMove(run.window(), QPoint(1, run.window()->height() / 2));
-        QTest::mouseRelease(run.window(), Qt::LeftButton, Qt::NoModifier, QPoint(1, run.window()->height() / 2));
-        QTest::qWait(30);
-        QCOMPARE(run.topName(), menu);
-        QVERIFY(overlay->isVisible());
-        QCOMPARE(background->property("color").value<QColor>(), upFill);
-        QCOMPARE(caption->property("color").value<QColor>(), upCaption);
-
-        run.hover(entry);
-        QTest::qWait(30);
-        QVERIFY(overlay->isVisible());
-        QCOMPARE(background->property("color").value<QColor>(), upFill);
-        QCOMPARE(caption->property("color").value<QColor>(), QColor("#FFFF66"));
-        QCOMPARE(glyph->property("fillColor").value<QColor>(), QColor("#FFFF66"));
-
-        // "disabled" looks exactly like "up".
-        QTest::mouseMove(run.window(), QPoint(1, run.window()->height() / 2));
-        const QRect area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toRect().adjusted(1, 1, -1, -1);
-        const QImage up = grabArea(run, area);
-        entry->setProperty("enabled", false);
-        QCOMPARE(grabArea(run, area), up);
+        checkSkinStates(run, run.find(skin + "Entry"), {"plainCaption", "glyphOverCaption", 1, {}});
     }
 
-    void screensShowTheirTextsAndPictures_data()
-    {
-        QTest::addColumn<int>("index");
-        const QList<ScreenContent> all = safetyScreens();
-        for (int i = 0; i < all.size(); ++i)
-            QTest::newRow(qPrintable(all[i].screen)) << i;
-    }
+    void screensShowTheirTextsAndPictures_data() { addScreenRows(safetyScreens()); }
     void screensShowTheirTextsAndPictures()
     {
         QFETCH(int, index);

@@ -3,10 +3,9 @@
 // and the brand logo, driven as a user would.
 #include "TestMain.h"
 #include "ContentCheck.h"
+#include "SectionChecks.h"
 #include "Globals.h"
 #include "Main.h"
-
-#include <cmath>
 
 using namespace testsupport;
 
@@ -52,6 +51,15 @@ const QList<Entry> &webEntries()
 
 const QList<Entry> &entriesFor(const QString &menu) { return menu == kRound ? roundEntries() : webEntries(); }
 
+QList<EntryRow> allEntries()
+{
+    QList<EntryRow> rows;
+    for (const QString &menu : {kRound, kWeb})
+        for (const Entry &e : entriesFor(menu))
+            rows << EntryRow{menu, e.skin, e.target};
+    return rows;
+}
+
 const QList<ScreenContent> &screens()
 {
     static const QList<ScreenContent> all{
@@ -77,30 +85,6 @@ const QList<ScreenContent> &screens()
     return all;
 }
 
-// The menu's entry buttons, top to bottom.
-QList<QQuickItem *> entriesOf(AppRun &run)
-{
-    QList<QQuickItem *> out;
-    QQuickItem *box = run.find(QStringLiteral("contentBox"));
-    for (QQuickItem *k : box->childItems())
-        if (k->objectName().endsWith(QLatin1String("Entry")))
-            out << k;
-    std::sort(out.begin(), out.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
-    return out;
-}
-
-// Scrolls the entry into view, as a user would.
-void reveal(AppRun &run, QQuickItem *entry)
-{
-    QQuickItem *flick = run.find(QStringLiteral("contentFlick"));
-    const QRectF r = entry->mapRectToItem(flick, QRectF(0, 0, entry->width(), entry->height()));
-    if (r.bottom() > flick->height()) {
-        // Whole pixels: a press settles the flick on one anyway.
-        const double y = std::ceil(flick->property("contentY").toDouble() + r.bottom() - flick->height());
-        flick->setProperty("contentY", y);
-    }
-}
-
 void tapEntry(AppRun &run, QQuickItem *entry)
 {
     reveal(run, entry);
@@ -108,29 +92,6 @@ void tapEntry(AppRun &run, QQuickItem *entry)
 }
 
 QQuickItem *contentBox(AppRun &run) { return run.find(QStringLiteral("contentBox")); }
-double scaleX(AppRun &run) { return contentBox(run)->property("scaleX").toDouble(); }
-double scaleY(AppRun &run) { return contentBox(run)->property("scaleY").toDouble(); }
-
-QImage grabItem(AppRun &run, QQuickItem *item)
-{
-    QTest::qWait(30); // let the frame with the new state be drawn
-    const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    return run.grab().copy(r.toAlignedRect());
-}
-
-// Every item's displayed text in the window, rich text included.
-QStringList shownTexts(QQuickItem *root)
-{
-    QStringList out;
-    for (const char *p : {"text", "caption", "body"}) {
-        const QVariant v = root->property(p);
-        if (v.isValid() && root->isVisible())
-            out << v.toString();
-    }
-    for (QQuickItem *k : root->childItems())
-        out << shownTexts(k);
-    return out;
-}
 
 } // namespace
 
@@ -143,19 +104,7 @@ private slots:
 
     // Entry k wears the skin of its row and opens exactly the screen of its
     // row; back returns to the menu.
-    void entryOpensItsScreen_data()
-    {
-        QTest::addColumn<QString>("menu");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("skin");
-        QTest::addColumn<QString>("target");
-        for (const QString &menu : {kRound, kWeb}) {
-            const QList<Entry> &rows = entriesFor(menu);
-            for (int i = 0; i < rows.size(); ++i)
-                QTest::addRow("%s %d %s", qPrintable(menu), i + 1, rows[i].target)
-                    << menu << i << QString(rows[i].skin) << QString(rows[i].target);
-        }
-    }
+    void entryOpensItsScreen_data() { addEntryRows(allEntries()); }
     void entryOpensItsScreen()
     {
         QFETCH(QString, menu);
@@ -164,16 +113,10 @@ private slots:
         QFETCH(QString, target);
         AppRun run;
         QVERIFY(run.open(menu));
-        const QList<QQuickItem *> entries = entriesOf(run);
+        const QList<QQuickItem *> entries = menuEntries(run);
         QCOMPARE(entries.size(), entriesFor(menu).size());
         QCOMPARE(entries[index]->objectName(), skin + "Entry");
-        const QStringList before = run.stack();
-        tapEntry(run, entries[index]);
-        QVERIFY2(run.waitIdle(target), qPrintable(run.topName()));
-        QCOMPARE(run.stack(), before + QStringList{target});
-        run.tap(run.find(QStringLiteral("btnBack")));
-        QVERIFY(run.waitIdle(menu));
-        QCOMPARE(run.stack(), before);
+        checkEntryRoundTrip(run, skin + "Entry", target, true);
     }
 
     // The main menu's entries 4 and 5 lead into this section.
@@ -200,14 +143,7 @@ private slots:
     // Every entry skin: 300 x 45, glyph over the caption, a one-line caption
     // that fits, tab stops "S0 S50" in "over" and "down" only, and the four
     // states, "disabled" drawn exactly as "up".
-    void skinStates_data()
-    {
-        QTest::addColumn<QString>("menu");
-        QTest::addColumn<QString>("skin");
-        for (const QString &menu : {kRound, kWeb})
-            for (const Entry &e : entriesFor(menu))
-                QTest::newRow(e.skin) << menu << QString(e.skin);
-    }
+    void skinStates_data() { addEntryRows(allEntries()); }
     void skinStates()
     {
         QFETCH(QString, menu);
@@ -217,71 +153,9 @@ private slots:
         QQuickItem *entry = run.find(skin + "Entry");
         QVERIFY(entry);
         reveal(run, entry);
-        QQuickItem *s = entry->property("skinItem").value<QQuickItem *>();
-        QVERIFY(s);
-        QCOMPARE(s->objectName(), skin);
-        QCOMPARE(s->width(), 300.0);
-        QCOMPARE(s->height(), 45.0);
-        QCOMPARE(s->property("glyphVariant").toString(), QString("glyphOverCaption"));
-        QCOMPARE(s->property("captionVariant").toString(), QString("twoStopCaption"));
-        QCOMPARE(s->property("glyphs").toList().size(), 1);
-        QQuickItem *background = run.find("background", s);
-        QQuickItem *overlay = run.find("overlay", s);
-        QQuickItem *caption = run.find("caption", s);
-        QQuickItem *glyph = run.find("glyph0", s);
-        QVERIFY(background && overlay && caption && glyph);
-        QVERIFY2(run.find("glyph", s)->z() > caption->z(), "the glyph must lie over the caption");
-        QVERIFY2(caption->implicitWidth() <= caption->width(),
-                 qPrintable(QString("caption %1 wider than its room").arg(caption->implicitWidth())));
-        QVERIFY2(caption->implicitHeight() < 30, "the caption must stay on one line");
-        QVERIFY(entry->height() >= 45 && entry->width() >= 48);
-
-        const QColor highlight("#FFFF66");
-        const QColor upFill = background->property("color").value<QColor>();
-        const QColor upCaption = caption->property("color").value<QColor>();
-        const QColor upGlyph = glyph->property("fillColor").value<QColor>();
-        QVERIFY(upCaption != highlight && upGlyph != highlight);
-        auto tabs = [&] { return caption->property("appliedTabPositions").value<QList<qreal>>(); };
-        const QList<qreal> twoStops{0, 50};
-        QVERIFY(overlay->isVisible());
-        QVERIFY(tabs().isEmpty());
-        const QImage upLook = grabItem(run, s);
-
-        run.hover(entry);
-        QTRY_COMPARE_WITH_TIMEOUT(s->property("skinState").toString(), QString("over"), 1000);
-        QVERIFY(overlay->isVisible());
-        QCOMPARE(background->property("color").value<QColor>(), upFill);
-        QCOMPARE(caption->property("color").value<QColor>(), highlight);
-        QCOMPARE(glyph->property("fillColor").value<QColor>(), highlight);
-        QCOMPARE(tabs(), twoStops);
-
-        run.press(entry);
-        QTRY_COMPARE_WITH_TIMEOUT(s->property("skinState").toString(), QString("down"), 1000);
-        QVERIFY(!overlay->isVisible());
-        const QColor pressed = s->property("pressedFill").value<QColor>();
-        QVERIFY(pressed != upFill);
-        QCOMPARE(background->property("color").value<QColor>(), pressed);
-        QCOMPARE(caption->property("color").value<QColor>(), highlight);
-        QCOMPARE(glyph->property("fillColor").value<QColor>(), highlight);
-        QCOMPARE(tabs(), twoStops);
-
-        // Released beside the entry, so nothing is pushed and nothing scrolls:
-        // "up" again, as it was.
-        const QPoint away(2, run.centre(entry).y());
-        QTest::mouseMove(run.window(), away);
-        QTest::mouseRelease(run.window(), Qt::LeftButton, Qt::NoModifier, away);
-        QTRY_COMPARE_WITH_TIMEOUT(s->property("skinState").toString(), QString("up"), 1000);
-        QCOMPARE(run.topName(), menu);
-        QVERIFY(overlay->isVisible());
-        QCOMPARE(background->property("color").value<QColor>(), upFill);
-        QCOMPARE(caption->property("color").value<QColor>(), upCaption);
-        QCOMPARE(glyph->property("fillColor").value<QColor>(), upGlyph);
-        QVERIFY(tabs().isEmpty());
-        QCOMPARE(grabItem(run, s), upLook);
-
-        entry->setEnabled(false);
-        QTRY_COMPARE_WITH_TIMEOUT(s->property("skinState").toString(), QString("disabled"), 1000);
-        QCOMPARE(grabItem(run, s), upLook);
+        // These skins carry their own name.
+        QCOMPARE(entry->property("skinItem").value<QQuickItem *>()->objectName(), skin);
+        checkSkinStates(run, entry, {"twoStopCaption", "glyphOverCaption", 1, {0, 50}});
     }
 
     // Each menu keeps its title as data, never on screen, and a pinch on it
@@ -300,12 +174,8 @@ private slots:
         AppRun run;
         QVERIFY(run.open(menu));
         QCOMPARE(run.top()->property("title").toString(), title);
-        for (const QString &t : shownTexts(run.window()->contentItem()))
-            QVERIFY2(!t.contains(title, Qt::CaseInsensitive), qPrintable(t));
-        run.pinch(run.find(QStringLiteral("contentFlick")), 1.8);
-        QCOMPARE(scaleX(run), 1.0);
-        QCOMPARE(scaleY(run), 1.0);
-        QCOMPARE(run.top()->scale(), Globals::scaleAmt());
+        checkMenuTitleHidden(run);
+        checkPinchInert(run);
     }
 
     // The ten round-sling entries can all be reached on a short window.
@@ -313,12 +183,8 @@ private slots:
     {
         AppRun run({QSize(320, 480), 160});
         QVERIFY(run.open(kRound));
-        QQuickItem *flick = run.find(QStringLiteral("contentFlick"));
-        QQuickItem *last = entriesOf(run).last();
-        QVERIFY(flick->property("contentHeight").toDouble() > flick->height());
-        flick->setProperty("contentY", flick->property("contentHeight").toDouble() - flick->height());
-        const QRectF r = last->mapRectToItem(flick, QRectF(0, 0, last->width(), last->height()));
-        QVERIFY2(r.top() >= 0 && r.bottom() <= flick->height() + 0.5, "last entry not reachable");
+        QQuickItem *last = scrollToLastEntry(run);
+        QVERIFY(last);
         run.tap(last);
         QVERIFY(run.waitIdle(QStringLiteral("synthShacklePinPads")));
     }
@@ -342,49 +208,44 @@ private slots:
         QFETCH(QString, screen);
         AppRun run;
         QVERIFY(run.open(menu));
-        tapEntry(run, entriesOf(run)[index]);
+        tapEntry(run, menuEntries(run)[index]);
         QVERIFY(run.waitIdle(screen));
         QQuickItem *flick = run.find(QStringLiteral("contentFlick"));
 
         run.pinch(flick, 0.5);
-        QCOMPARE(scaleX(run), 1.0);
-        QCOMPARE(scaleY(run), 1.0);
+        QCOMPARE(contentZoomX(run), 1.0);
+        QCOMPARE(contentZoom(run), 1.0);
 
         run.pinch(flick, 2.0);
-        const double once = scaleY(run);
+        const double once = contentZoom(run);
         QVERIFY2(once > 1.6, qPrintable(QString::number(once)));
-        QCOMPARE(scaleX(run), once);
+        QCOMPARE(contentZoomX(run), once);
         run.pinch(flick, 2.0);
         run.pinch(flick, 2.0);
-        QVERIFY2(scaleY(run) > 2.5 * once, qPrintable(QString::number(scaleY(run))));
-        QCOMPARE(scaleX(run), scaleY(run));
+        QVERIFY2(contentZoom(run) > 2.5 * once, qPrintable(QString::number(contentZoom(run))));
+        QCOMPARE(contentZoomX(run), contentZoom(run));
         QCOMPARE(run.top()->scale(), Globals::scaleAmt());
         QCOMPARE(run.find(QStringLiteral("themeTop"))->scale(), 1.0);
 
         // Shrinking a zoomed column stops at its natural size.
         run.pinch(flick, 0.1);
         run.pinch(flick, 0.1);
-        QCOMPARE(scaleY(run), 1.0);
-        QCOMPARE(scaleX(run), 1.0);
+        QCOMPARE(contentZoom(run), 1.0);
+        QCOMPARE(contentZoomX(run), 1.0);
 
         run.pinch(flick, 2.0);
-        QVERIFY(scaleY(run) > 1.6);
+        QVERIFY(contentZoom(run) > 1.6);
         run.tap(run.find(QStringLiteral("btnBack")));
         QVERIFY(run.waitIdle(menu));
-        tapEntry(run, entriesOf(run)[index]);
+        tapEntry(run, menuEntries(run)[index]);
         QVERIFY(run.waitIdle(screen));
-        QCOMPARE(scaleY(run), 1.0);
-        QCOMPARE(scaleX(run), 1.0);
+        QCOMPARE(contentZoom(run), 1.0);
+        QCOMPARE(contentZoomX(run), 1.0);
     }
 
     // Each screen shows its texts, one block each in reading order, and its
     // pictures, each shipped, decodable and of its declared kind.
-    void screenShowsItsContent_data()
-    {
-        QTest::addColumn<int>("index");
-        for (int i = 0; i < screens().size(); ++i)
-            QTest::newRow(qPrintable(screens()[i].screen)) << i;
-    }
+    void screenShowsItsContent_data() { addScreenRows(screens()); }
     void screenShowsItsContent()
     {
         QFETCH(int, index);
