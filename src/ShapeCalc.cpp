@@ -9,7 +9,7 @@
 ShapeCalc::ShapeCalc()
 {
     for (const calc::Fraction &f : calc::fractionList())
-        m_fractions << new FractionObject(f.text, f.val, this);
+        m_fractions << QVariant::fromValue<QObject *>(new FractionObject(f.text, f.val, this));
 }
 
 ShapeCalc *ShapeCalc::create(QQmlEngine *, QJSEngine *)

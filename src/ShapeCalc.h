@@ -18,12 +18,13 @@ class ShapeCalc : public QObject
     QML_SINGLETON
     // [{ material: "Steel (490 lbs/ft³)", val: 490 }, ...]
     Q_PROPERTY(QVariantList materials READ materials CONSTANT)
-    Q_PROPERTY(QList<FractionObject *> fractions READ fractions CONSTANT)
+    // FractionObject entries, "0/0" first.
+    Q_PROPERTY(QVariantList fractions READ fractions CONSTANT)
 public:
     static ShapeCalc *create(class QQmlEngine *, class QJSEngine *);
 
     QVariantList materials() const;
-    QList<FractionObject *> fractions() const { return m_fractions; }
+    QVariantList fractions() const { return m_fractions; }
 
     // texts: { dims: { prefix: [feet, inches, fraction], ... }, percent, density }.
     // Returns { ticks: { key: bool }, resets: [prefix], writeTexts, volume, weight },
@@ -37,5 +38,5 @@ public:
 
 private:
     ShapeCalc(); // QML reaches the one instance through create()
-    QList<FractionObject *> m_fractions;
+    QVariantList m_fractions;
 };

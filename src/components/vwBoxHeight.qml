@@ -1,0 +1,4 @@
+import QtQuick
+import Rigging
+
+BoxDrawing { objectName: "vwBoxHeight"; mark: "height" }

@@ -1,0 +1,4 @@
+import QtQuick
+import Rigging
+
+BoxDrawing { objectName: "vwBoxLength"; mark: "length" }

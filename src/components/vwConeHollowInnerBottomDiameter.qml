@@ -1,0 +1,4 @@
+import QtQuick
+import Rigging
+
+ConeDrawing { objectName: "vwConeHollowInnerBottomDiameter"; mark: "innerBottom"; hollow: true }

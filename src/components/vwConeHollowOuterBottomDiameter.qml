@@ -1,0 +1,4 @@
+import QtQuick
+import Rigging
+
+ConeDrawing { objectName: "vwConeHollowOuterBottomDiameter"; mark: "bottom"; hollow: true }

@@ -1,0 +1,4 @@
+import QtQuick
+import Rigging
+
+CylinderDrawing { objectName: "vwCylinderHeight"; mark: "height" }

@@ -1,0 +1,4 @@
+import QtQuick
+import Rigging
+
+CylinderDrawing { objectName: "vwCylinderHollowDiameter"; mark: "diameter"; hollow: true }

@@ -1,0 +1,4 @@
+import QtQuick
+import Rigging
+
+CylinderDrawing { objectName: "vwCylinderHollowHeight"; mark: "height"; hollow: true }

@@ -1,0 +1,4 @@
+import QtQuick
+import Rigging
+
+CylinderDrawing { objectName: "vwCylinderHollowThickness"; mark: "thickness"; hollow: true }

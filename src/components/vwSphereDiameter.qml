@@ -1,0 +1,4 @@
+import QtQuick
+import Rigging
+
+SphereDrawing { objectName: "vwSphereDiameter"; mark: "diameter" }

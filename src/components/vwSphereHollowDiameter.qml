@@ -1,0 +1,4 @@
+import QtQuick
+import Rigging
+
+SphereDrawing { objectName: "vwSphereHollowDiameter"; mark: "diameter"; hollow: true }

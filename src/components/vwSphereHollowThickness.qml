@@ -1,0 +1,4 @@
+import QtQuick
+import Rigging
+
+SphereDrawing { objectName: "vwSphereHollowThickness"; mark: "thickness"; hollow: true }

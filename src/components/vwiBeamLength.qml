@@ -1,0 +1,4 @@
+import QtQuick
+import Rigging
+
+IBeamDrawing { objectName: "vwiBeamLength"; mark: "length" }
