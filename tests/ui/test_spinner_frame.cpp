@@ -5,6 +5,7 @@
 #include "test_calc_kit.h"
 
 #include <QQmlComponent>
+#include <QSignalSpy>
 
 using namespace testsupport;
 
@@ -58,6 +59,22 @@ private slots:
         QCOMPARE(qvariant_cast<QObject *>(border->property("border"))->property("width").toDouble(), 1.0);
         QCOMPARE(list->property("rowHeight").toInt(), 50);
         QCOMPARE(run.findAll("CustomSpinnerListContainerSkin").size(), 1);
+    }
+
+    // A selection the program makes is no user's change: not even the rows
+    // the list passes on its way there.
+    void programSetIndexReportsNothing()
+    {
+        AppRun run;
+        QVERIFY(run.open("utilDdRatio"));
+        QQuickItem *list = run.find("ropeDiameter");
+        QSignalSpy changes(list, SIGNAL(userChanged(int)));
+        const int last = qvariant_cast<QQuickItem *>(list->property("tumbler"))->property("count").toInt() - 1;
+        QVERIFY(last > 5);
+        QVERIFY(QMetaObject::invokeMethod(list, "setIndex", Q_ARG(QVariant, QVariant(last))));
+        QTest::qWait(600);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(qvariant_cast<QQuickItem *>(list->property("tumbler"))->property("currentIndex").toInt(), last);
     }
 
     // Every screen: each frame skin sits on a spinner list, and each spinner
