@@ -2,14 +2,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
-#include <QQuickWindow>
 #include <QTextOption>
-#include <QtMath>
-#include <algorithm>
 #include <QTextBlock>
 #include <QTextCursor>
 
-TabCaption::TabCaption(QQuickItem *parent) : QQuickPaintedItem(parent)
+TabCaption::TabCaption(QQuickItem *parent) : SharpPaintedItem(parent)
 {
     m_doc.setDocumentMargin(0);
     // One line: a caption is shortened by its author, never wrapped.
@@ -97,31 +94,6 @@ void TabCaption::rebuild()
     setImplicitSize(size.width(), size.height());
     update();
     emit changed();
-}
-
-void TabCaption::itemChange(ItemChange change, const ItemChangeData &data)
-{
-    QQuickPaintedItem::itemChange(change, data);
-    if (change != ItemSceneChange)
-        return;
-    disconnect(m_frameConnection);
-    if (data.window)
-        m_frameConnection = connect(data.window, &QQuickWindow::afterAnimating, this, &TabCaption::followSceneScale);
-}
-
-// Screens, the app's unit and a pinch all magnify the caption through item
-// scales; paint the texture at that magnification so the text stays sharp.
-// Runs on the GUI thread before each frame is synchronised.
-void TabCaption::followSceneScale()
-{
-    if (width() <= 0 || height() <= 0)
-        return;
-    const QRectF unit = mapRectToScene(QRectF(0, 0, 1, 1));
-    // Bounded so a deep pinch cannot ask for a huge texture.
-    const qreal s = std::clamp(std::max(unit.width(), unit.height()), qreal(1), qreal(6));
-    const QSize wanted(qCeil(width() * s), qCeil(height() * s));
-    if (textureSize() != wanted)
-        setTextureSize(wanted);
 }
 
 void TabCaption::paint(QPainter *painter)

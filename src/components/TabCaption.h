@@ -1,15 +1,14 @@
 #pragma once
 #include <QColor>
 #include <QFont>
-#include <QMetaObject>
-#include <QQuickPaintedItem>
+#include "components/SharpPaintedItem.h"
 #include <QTextDocument>
 #include <QtQml/qqmlregistration.h>
 
 // A one-line rich-text caption whose tab stops can be set, as a skin state
 // asks ("S0 S50": start-aligned stops at 0 and 50). Tab stops are set on every
 // block's format, since the document's default text option ignores them.
-class TabCaption : public QQuickPaintedItem
+class TabCaption : public SharpPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -43,17 +42,12 @@ public:
 signals:
     void changed();
 
-protected:
-    void itemChange(ItemChange change, const ItemChangeData &data) override;
-
 private:
     void rebuild();
-    void followSceneScale();
 
     QString m_text;
     QColor m_color = Qt::white;
     QFont m_font;
     QString m_tabStops;
     QTextDocument m_doc;
-    QMetaObject::Connection m_frameConnection;
 };

@@ -251,6 +251,7 @@ private slots:
         QQuickItem *shop = run.find("btnShopNowEntry");
         QCOMPARE(run.find("contentBox")->childItems().last(), shop);
         scrollTo(run, shop);
+        run.screenshot("menuMain_end");
         run.touchTap(shop);
         QCOMPARE(catcher.urls.size(), 1);
         QCOMPARE(catcher.urls.first().toString(), QString(RIGGING_STORE_URL));
