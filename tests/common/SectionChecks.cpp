@@ -306,6 +306,21 @@ void addEntryRows(const QList<EntryRow> &rows)
     }
 }
 
+void addMenuRows(const QList<EntryRow> &rows)
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("skins");
+    QStringList menus;
+    QMap<QString, QStringList> byMenu;
+    for (const EntryRow &e : rows) {
+        if (!byMenu.contains(e.menu))
+            menus << e.menu;
+        byMenu[e.menu] << e.skin + QStringLiteral("Entry");
+    }
+    for (const QString &menu : menus)
+        QTest::newRow(qPrintable(menu)) << menu << byMenu[menu];
+}
+
 void addScreenRows(const QList<ScreenContent> &screens)
 {
     QTest::addColumn<int>("index");

@@ -82,6 +82,10 @@ struct EntryRow {
 // top first, counting the rows given), "skin" and "target".
 void addEntryRows(const QList<EntryRow> &rows);
 
+// Data rows, one per menu in `rows`: columns "menu" and "skins" (the
+// objectNames of its entries, in the order given).
+void addMenuRows(const QList<EntryRow> &rows);
+
 // Data rows for a per-screen test: column "index", one row per screen.
 void addScreenRows(const QList<ScreenContent> &screens);
 

@@ -67,16 +67,7 @@ private slots:
     void init() { setStoredFlag(1); }
     void cleanup() { VERIFY_NO_WARNINGS(); }
 
-    void menusListTheirEntriesInOrder_data()
-    {
-        QTest::addColumn<QString>("menu");
-        QTest::addColumn<QStringList>("skins");
-        QMap<QString, QStringList> byMenu;
-        for (const EntryRow &e : entries)
-            byMenu[e.menu] << e.skin + "Entry";
-        for (auto it = byMenu.cbegin(); it != byMenu.cend(); ++it)
-            QTest::newRow(qPrintable(it.key())) << it.key() << it.value();
-    }
+    void menusListTheirEntriesInOrder_data() { addMenuRows(entries); }
     void menusListTheirEntriesInOrder()
     {
         QFETCH(QString, menu);

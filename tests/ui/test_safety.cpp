@@ -135,18 +135,7 @@ private slots:
     void init() { setStoredFlag(1); }
     void cleanup() { VERIFY_NO_WARNINGS(); }
 
-    void menusListTheirEntriesInOrder_data()
-    {
-        QTest::addColumn<QString>("menu");
-        QTest::addColumn<QStringList>("skins");
-        QStringList op, insp;
-        for (const Entry &e : kOpEntries)
-            op << QString::fromLatin1(e.skin) + "Entry";
-        for (const Entry &e : kInspEntries)
-            insp << QString::fromLatin1(e.skin) + "Entry";
-        QTest::newRow("operating practices") << "menuOperatingPracticesLoadControl" << op;
-        QTest::newRow("inspection criteria") << "menuInspectionCriteria" << insp;
-    }
+    void menusListTheirEntriesInOrder_data() { addMenuRows(allEntries()); }
     void menusListTheirEntriesInOrder()
     {
         QFETCH(QString, menu);
