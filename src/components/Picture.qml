@@ -13,7 +13,9 @@ Image {
     // Pictures are drawn at twice their display width so a pinch stays sharp;
     // never decode them larger than that.
     sourceSize.width: 2 * width
-    asynchronous: false
+    // Decoding a screen's pictures in the push itself stalls the cross-fade;
+    // the reader decodes them while the first frame shows the texts.
+    asynchronous: true
     smooth: true
     mipmap: true
 }

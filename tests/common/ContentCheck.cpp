@@ -84,7 +84,7 @@ void checkReferenceScreen(AppRun &run, const ScreenContent &c)
                                                  want.join(QLatin1Char(' ')))));
     for (QQuickItem *p : pics) {
         const QString asset = p->property("asset").toString();
-        QCOMPARE(p->property("status").toInt(), 1 /* Image.Ready */);
+        QTRY_COMPARE(p->property("status").toInt(), 1 /* Image.Ready */);
         QFile f(QStringLiteral(":/qt/qml/Rigging/assets/") + asset);
         QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(QStringLiteral("missing asset ") + asset));
         const QByteArray data = f.readAll();

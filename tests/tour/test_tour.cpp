@@ -34,7 +34,7 @@ private slots:
         for (QQuickItem *pic : pictures(run.top()))
             m_pictures.insert(pic->property("asset").toString(), name);
         for (QQuickItem *pic : run.findAll(QStringLiteral("picture"))) {
-            QCOMPARE(pic->property("status").toInt(), 1 /* Image.Ready */);
+            QTRY_COMPARE(pic->property("status").toInt(), 1 /* Image.Ready */);
             QVERIFY2(pic->implicitWidth() > 0, qPrintable(pic->property("source").toString()));
         }
         run.screenshot(name);

@@ -108,7 +108,7 @@ private slots:
         const QList<QQuickItem *> pics = pictures(page.get());
         QCOMPARE(pics.size(), 1);
         QVERIFY(box->isAncestorOf(pics[0]));
-        QCOMPARE(pics[0]->property("status").toInt(), 1 /* Ready */);
+        QTRY_COMPARE(pics[0]->property("status").toInt(), 1 /* Ready */);
         QCOMPARE(pics[0]->width(), 300.0);
         QCOMPARE(page->scale(), Globals::scaleAmt());
         run.screenshot("referencePattern");
