@@ -4,6 +4,7 @@
 #include "Main.h"
 #include "platform/DeviceInfo.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMutex>
@@ -264,5 +265,22 @@ void AppRun::screenshot(const QString &name)
     QDir().mkpath(dir);
     grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
+
+static const char *const kLinkSchemes[] = {"tel", "mailto", "https", "http"};
+
+LinkCatcher::LinkCatcher()
+{
+    for (const char *scheme : kLinkSchemes)
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "handle");
+}
+
+LinkCatcher::~LinkCatcher()
+{
+    // Qt wants a handler unset before it goes.
+    for (const char *scheme : kLinkSchemes)
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+}
+
+void LinkCatcher::handle(const QUrl &url) { links << QString::fromUtf8(url.toEncoded()); }
 
 } // namespace testsupport

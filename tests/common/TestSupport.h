@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <memory>
 
 class Main;
@@ -86,6 +87,20 @@ private:
     std::unique_ptr<QQmlEngine> m_engine;
     QQuickWindow *m_window = nullptr;
     QPointingDevice *m_touch = nullptr;
+};
+
+// Stands in for the device's mail, dialler and browser while it lives: every
+// tel, mailto, http and https link the app hands on is recorded, fully
+// encoded, instead of opened.
+class LinkCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    LinkCatcher();
+    ~LinkCatcher() override;
+    QStringList links;
+public slots:
+    void handle(const QUrl &url);
 };
 
 } // namespace testsupport

@@ -85,7 +85,7 @@ private slots:
         QFETCH(QString, skin);
         AppRun run;
         QVERIFY(run.open("menuChain"));
-        checkSkinStates(run, run.find(skin + "Entry"), {"fourStopCaption", "glyphOverCaption", 1, {0, 50, 100, 150}});
+        checkSkinStates(run, run.find(skin + "Entry"), {"fourStopCaption", "glyphOverCaption", 1, {0, 50, 100, 150}, {}});
     }
 
     void pinchZoomsScreensNotMenu()

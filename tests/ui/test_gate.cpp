@@ -5,23 +5,12 @@
 #include "Main.h"
 #include "platform/Device.h"
 
-#include <QDesktopServices>
 #include <QPointer>
 #include <QQuickItem>
 
 using namespace testsupport;
 
 namespace {
-
-// Catches every https link the app hands to the system.
-class LinkCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl &url) { urls << url; }
-};
 
 QString textOf(AppRun &run, const QString &name)
 {
@@ -77,14 +66,12 @@ void scrollTo(AppRun &run, QQuickItem *entry)
 class TestGate : public QObject
 {
     Q_OBJECT
-    // Outlives every handler registration: Qt wants handlers unset before they go.
     LinkCatcher m_links;
 private slots:
     void init() { clearStoredFlag(); }
     void cleanup()
     {
         platform::setExitAction({});
-        QDesktopServices::unsetUrlHandler("https");
         VERIFY_NO_WARNINGS();
     }
 
@@ -245,16 +232,13 @@ private slots:
         setStoredFlag(1);
         AppRun run;
         QVERIFY(run.open("menuMain"));
-        LinkCatcher &catcher = m_links;
-        catcher.urls.clear();
-        QDesktopServices::setUrlHandler("https", &catcher, "open");
+        m_links.links.clear();
         QQuickItem *shop = run.find("btnShopNowEntry");
         QCOMPARE(run.find("contentBox")->childItems().last(), shop);
         scrollTo(run, shop);
         run.screenshot("menuMain_end");
         run.touchTap(shop);
-        QCOMPARE(catcher.urls.size(), 1);
-        QCOMPARE(catcher.urls.first().toString(), QString(RIGGING_STORE_URL));
+        QCOMPARE(m_links.links, QStringList{RIGGING_STORE_URL});
         QTest::qWait(50);
         QCOMPARE(run.stack(), QStringList({"Home", "menuMain"}));
     }

@@ -220,7 +220,7 @@ private slots:
         QQuickItem *entry = run.find(skin + "Entry");
         QVERIFY(entry);
         scrollIntoView(run, entry);
-        checkSkinStates(run, entry, {"plainCaption", "glyphUnderCaption", 1, {}});
+        checkSkinStates(run, entry, {"plainCaption", "glyphUnderCaption", 1, {}, {}});
     }
 
     void screenShowsItsContent_data() { addScreenRows(screens()); }

@@ -4,22 +4,11 @@
 #include "ContentCheck.h"
 #include "Main.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QSet>
 #include <QUrl>
 
 using namespace testsupport;
-
-// Stands in for the device's mail, dialler and browser.
-class LinkCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QStringList links;
-public slots:
-    void handle(const QUrl &url) { links << QString::fromUtf8(url.toEncoded()); }
-};
 
 class TestLocations : public QObject
 {
@@ -44,16 +33,6 @@ class TestLocations : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        for (const char *scheme : {"tel", "mailto", "https", "http"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "handle");
-    }
-    void cleanupTestCase()
-    {
-        for (const char *scheme : {"tel", "mailto", "https", "http"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    }
     void init()
     {
         setStoredFlag(1);

@@ -6,22 +6,12 @@
 #include "Main.h"
 #include "platform/Device.h"
 
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QUrl>
 
 using namespace testsupport;
-
-class LinkSink : public QObject
-{
-    Q_OBJECT
-public:
-    int count = 0;
-public slots:
-    void handle(const QUrl &) { ++count; }
-};
 
 static int actionCount()
 {
@@ -33,7 +23,7 @@ static int actionCount()
 class TestMonkey : public QObject
 {
     Q_OBJECT
-    LinkSink sink;
+    LinkCatcher sink;
 
     static int liveScreens(QQuickWindow *w)
     {
@@ -53,17 +43,7 @@ class TestMonkey : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        for (const char *scheme : {"tel", "mailto", "https", "http"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &sink, "handle");
-    }
-    void cleanupTestCase()
-    {
-        for (const char *scheme : {"tel", "mailto", "https", "http"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-        platform::setExitAction({});
-    }
+    void cleanupTestCase() { platform::setExitAction({}); }
     void cleanup() { VERIFY_NO_WARNINGS(); }
 
     void randomActions()
@@ -142,7 +122,7 @@ private slots:
             }
         }
         qInfo("%d actions, %d restarts, %lld ms, %d links handed on", total, restarts,
-              clock.elapsed(), sink.count);
+              clock.elapsed(), int(sink.links.size()));
     }
 };
 

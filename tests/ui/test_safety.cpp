@@ -251,7 +251,7 @@ private slots:
         QFETCH(QString, skin);
         AppRun run;
         QVERIFY(run.open(menu));
-        checkSkinStates(run, run.find(skin + "Entry"), {"plainCaption", "glyphOverCaption", 1, {}});
+        checkSkinStates(run, run.find(skin + "Entry"), {"plainCaption", "glyphOverCaption", 1, {}, {}});
     }
 
     void screensShowTheirTextsAndPictures_data() { addScreenRows(safetyScreens()); }

@@ -155,7 +155,7 @@ private slots:
         reveal(run, entry);
         // These skins carry their own name.
         QCOMPARE(entry->property("skinItem").value<QQuickItem *>()->objectName(), skin);
-        checkSkinStates(run, entry, {"twoStopCaption", "glyphOverCaption", 1, {0, 50}});
+        checkSkinStates(run, entry, {"twoStopCaption", "glyphOverCaption", 1, {0, 50}, {}});
     }
 
     // Each menu keeps its title as data, never on screen, and a pinch on it
