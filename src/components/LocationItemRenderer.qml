@@ -64,21 +64,21 @@ Item {
                         skin: "btnEmail"
                         link: row.modelData.emailLink
                         Accessible.name: qsTr("E-mail %1").arg(row.modelData.line1)
-                        onClicked: row.callNumber(row.modelData.emailLink)
+                        onClicked: row.callNumber(link)
                     }
                     LinkButton {
                         objectName: "phoneButton"
                         skin: "btnPhone"
                         link: App.phoneLink(row.modelData.phone)
                         Accessible.name: qsTr("Call %1").arg(row.modelData.line1)
-                        onClicked: row.callNumber(App.phoneLink(row.modelData.phone))
+                        onClicked: row.callNumber(link)
                     }
                     LinkButton {
                         objectName: "mapButton"
                         skin: "btnUrl"
                         link: App.mapSearchLink(row.modelData.googleLink)
                         Accessible.name: qsTr("Map of %1").arg(row.modelData.line1)
-                        onClicked: row.callNumber(App.mapSearchLink(row.modelData.googleLink))
+                        onClicked: row.callNumber(link)
                     }
                 }
             }
